@@ -1,0 +1,4 @@
+#include "kit/Kit.h"
+
+// TODO(props)
+void AddProps(Catalogue&) {}

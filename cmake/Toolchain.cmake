@@ -10,6 +10,9 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 # No fused multiply-add, so that a seeded run replays alike on every processor.
 add_compile_options(-ffp-contract=off)
 
+# Vectors start at zero, rotations and matrices at identity.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
 if(MARIGOLD_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <exception>
+
+/// Logs an exception that ended a callback or a routine.
+void ReportException(const std::exception_ptr& exception);
+
+/// Runs a callback so that an exception is logged and ends only that call.
+template <class Callback>
+void Guard(Callback&& callback) {
+    try {
+        callback();
+    } catch (...) {
+        ReportException(std::current_exception());
+    }
+}

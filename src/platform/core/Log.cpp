@@ -1,0 +1,15 @@
+#include "platform/core/Log.h"
+
+#include <array>
+#include <cstdio>
+
+void Log::Write(LogLevel level, const std::string& message) {
+    static constexpr std::array Prefixes{"", "warning: ", "error: ", "exception: "};
+    std::fprintf(stderr, "%s%s\n", Prefixes[static_cast<size_t>(level)], message.c_str());
+
+    // A listener that logs must not be told of its own lines.
+    static bool telling = false;
+    if (std::exchange(telling, true)) return;
+    Written.Raise(level, message);
+    telling = false;
+}

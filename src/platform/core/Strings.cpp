@@ -1,0 +1,73 @@
+#include "platform/core/Strings.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Strings::Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+std::string ShiftLetters(std::string_view text, char from, char to) {
+    std::string shifted(text);
+    for (char& letter : shifted) {
+        if (letter >= from && letter < from + 26) letter = static_cast<char>(letter - from + to);
+    }
+    return shifted;
+}
+
+}  // namespace
+
+std::vector<std::string> Strings::Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char letter : text) {
+        if (letter == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += letter;
+        }
+    }
+    return pieces;
+}
+
+std::string_view Strings::Trim(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::string Strings::ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+
+std::string Strings::ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+
+std::string Strings::Replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (size_t at; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+std::optional<int> Strings::ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+
+std::optional<std::int64_t> Strings::ParseLong(std::string_view text) { return ParseNumber<std::int64_t>(text); }
+
+std::optional<float> Strings::ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+
+std::optional<double> Strings::ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+
+std::string Strings::Grouped(std::int64_t number) {
+    std::string text = std::to_string(number);
+    const int firstDigit = number < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    return text;
+}

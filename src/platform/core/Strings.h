@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Text helpers. None depends on the locale.
+namespace Strings {
+
+/// Keeps empty pieces, so there is always one more piece than separators.
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string_view Trim(std::string_view text);
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
+
+/// The whole text, blanks around it aside, must be one finite number within the type's range.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<std::int64_t> ParseLong(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
+
+/// With a comma between thousands: "12,345".
+std::string Grouped(std::int64_t number);
+
+}  // namespace Strings

@@ -1,0 +1,14 @@
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <chrono>
+
+double Time::Stopwatch() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+void Time::BeginFrame(float realDelta) {
+    m_RealDelta = std::clamp(realDelta, 0.0f, LongestFrame);
+    m_Delta = m_RealDelta * std::max(Scale, 0.0f);
+    m_RealNow += m_RealDelta;
+    m_Now += m_Delta;
+    ++m_FrameCount;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Json.h"
+
+/// Tuning values that can change without a new build: the defaults, overlaid by the host's values or, with no host, by
+/// "remote-config.json" in the data folder. An unknown key reads as zero, false or empty.
+class RemoteConfig {
+public:
+    /// From an object of keys and values.
+    static void SetDefaults(const Json& defaults);
+    /// Calls back on a later frame, whether or not the fetch succeeded.
+    static void FetchAndActivate(std::function<void(bool succeeded)> done);
+
+    static int GetInt(std::string_view key);
+    static float GetFloat(std::string_view key);
+    static bool GetBool(std::string_view key);
+    static std::string GetString(std::string_view key);
+};

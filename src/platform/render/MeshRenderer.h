@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Colour.h"
+#include "platform/core/Math.h"
+#include "platform/scene/Component.h"
+
+class Mesh;
+
+/// How a mesh is drawn.
+struct Material {
+    enum class Blend { Opaque, Alpha, Additive };
+
+    /// Multiplies the vertex colours.
+    Colour colour;
+    Blend blend = Blend::Opaque;
+    bool lit = true;
+};
+
+/// Draws a mesh at its object while it is live. Copies of one mesh with one material share a draw.
+class MeshRenderer : public Component {
+public:
+    std::shared_ptr<const Mesh> mesh;
+    Material material;
+
+    Bounds WorldBounds() const;
+};

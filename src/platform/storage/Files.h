@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The player's data folder and safe access to files. Nothing here throws: a failure is logged and returned.
+class Files {
+public:
+    static const std::filesystem::path& DataFolder();
+    static void SetDataFolder(const std::filesystem::path& folder);
+
+    static bool Exists(const std::filesystem::path& file);
+    /// None when the file is missing or unreadable.
+    static std::optional<std::string> Read(const std::filesystem::path& file);
+    /// Makes the folders, writes aside, syncs and renames, so a failure leaves the old file whole.
+    static bool Write(const std::filesystem::path& file, std::string_view content);
+    static bool Append(const std::filesystem::path& file, std::string_view content);
+    static bool Delete(const std::filesystem::path& file);
+};

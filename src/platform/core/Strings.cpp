@@ -44,9 +44,13 @@ std::string_view Strings::Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-std::string Strings::ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
+std::string Strings::ToLower(std::string_view text) {
+    return ShiftLetters(text, 'A', 'a');
+}
 
-std::string Strings::ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string Strings::ToUpper(std::string_view text) {
+    return ShiftLetters(text, 'a', 'A');
+}
 
 std::string Strings::Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
@@ -57,17 +61,25 @@ std::string Strings::Replace(std::string_view text, std::string_view from, std::
     return result.append(text);
 }
 
-std::optional<int> Strings::ParseInt(std::string_view text) { return ParseNumber<int>(text); }
+std::optional<int> Strings::ParseInt(std::string_view text) {
+    return ParseNumber<int>(text);
+}
 
-std::optional<std::int64_t> Strings::ParseLong(std::string_view text) { return ParseNumber<std::int64_t>(text); }
+std::optional<std::int64_t> Strings::ParseLong(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
 
-std::optional<float> Strings::ParseFloat(std::string_view text) { return ParseNumber<float>(text); }
+std::optional<float> Strings::ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
 
-std::optional<double> Strings::ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<double> Strings::ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
 
 std::string Strings::Grouped(std::int64_t number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(text.begin() + at, ',');
     return text;
 }

@@ -21,5 +21,7 @@ public:
     /// Stops emitting; the particles in the air live on.
     void Stop();
     void Clear();
+    /// Releases this many particles of the effect's first emitter at once.
+    void Emit(int count);
     bool IsPlaying() const;
 };

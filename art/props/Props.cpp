@@ -1,4 +1,5 @@
-#include "kit/Kit.h"
+#include "props/Props.h"
 
-// TODO(props)
-void AddProps(Catalogue&) {}
+void AddProps(Catalogue& catalogue) {
+    for (auto add : {AddPickups, AddPortal, AddLetters, AddGear, AddChests}) add(catalogue);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "characters/Figure.h"
+
+// The people.
+Figure Goldie();
+Figure Kai();
+Figure Juno();
+Figure Coral();
+Figure Itza();
+Figure Hex();
+Figure Nova();
+Figure Tourist();
+
+// The others.
+Figure Bolt();
+Figure Pip();
+Figure Bruno();
+Figure Rorez();
+
+void AddBoards(Catalogue& catalogue);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "world/environments/BMXEnvironmentAssetData.h"
+
+/// The registry of tile templates. One theme is loaded at a time.
+class BMXEnvironmentManager {
+public:
+    std::vector<std::shared_ptr<BMXEnvironmentAssetData>> AssetData;
+
+    static BMXEnvironmentManager& Instance();
+
+    /// Registers the tiles of the run controller's environments, once per process.
+    void Initialise();
+    /// Starts the registry afresh with the current environment only.
+    void CreateAssets();
+    /// Unloads any other theme first.
+    void LoadEnvironment(enCellTheme theme);
+    void UnloadEnvironment(enCellTheme theme);
+
+private:
+    bool m_HasInitialised = false;
+    bool m_HasLoadedTheme = false;
+    enCellTheme m_CurrentTheme = enCellTheme::Islands;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Where a portal leads; the numbers are those of enCellTheme.
+enum class PortalType { Island, Arctic, Aztec, SpookyTown };

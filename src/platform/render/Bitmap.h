@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Colour.h"
+
+/// Four bytes of colour with straight alpha.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(Colour colour);
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, top row first.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged or claim an absurd size.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Draws an SVG document as large as fits into this size; 0 by 0 stands for its own size.
+    static std::optional<Bitmap> FromSvg(std::string_view document, int width = 0, int height = 0);
+    /// Reads back this part of what has been drawn; y counts from the bottom.
+    static Bitmap FromFramebuffer(int x, int y, int width, int height);
+    /// The bytes of a file; both throw for an empty bitmap.
+    std::string EncodePng() const;
+    std::string EncodeJpeg(int quality = 90) const;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    bool IsEmpty() const { return m_Pixels.empty(); }
+    /// Unchecked.
+    Pixel& At(int x, int y) { return m_Pixels[static_cast<size_t>(y) * m_Width + x]; }
+    const Pixel& At(int x, int y) const { return m_Pixels[static_cast<size_t>(y) * m_Width + x]; }
+    const Pixel* Data() const { return m_Pixels.data(); }
+    Pixel* Data() { return m_Pixels.data(); }
+
+    void FlipVertically();
+
+private:
+    int m_Width = 0, m_Height = 0;
+    std::vector<Pixel> m_Pixels;
+};

@@ -15,6 +15,6 @@
 #include "platform/ui/motion/Tween.h"
 #include "platform/ui/motion/UiMotion.h"
 #include "platform/ui/widgets/Image.h"
-#include "platform/ui/widgets/ModelView.h"
+#include "platform/ui/widgets/ModelStage.h"
 #include "platform/ui/widgets/Text.h"
 #include "platform/ui/widgets/UiParticles.h"

@@ -5,9 +5,9 @@
 #include "platform/ui/widgets/Widget.h"
 
 /// Draws the 3D models below its object at its place in the canvas's order, and keeps them out of the scene. They live
-/// in canvas space and are seen along +z without perspective: a figure with scale 380 is some 420 units tall, and faces
+/// in canvas space and are seen along +z from far away: a figure with scale 380 is some 420 units tall, and faces
 /// the player once turned by 180 degrees. They are not cut off at the rectangle, and do not fade.
-class ModelView : public Widget {
+class ModelStage : public Widget {
 public:
     /// Degrees by which the models are seen from above.
     float tilt = 8;

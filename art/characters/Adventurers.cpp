@@ -29,7 +29,7 @@ Mesh Tricorn(Colour felt, Colour trim) {
     };
     const Mesh brim =
         Lathe({{0.31f, 0.012f}, {0.19f, 0}}, felt, 18) + Lathe({{0.345f, 0.02f}, {0.31f, 0.012f}}, trim, 18);
-    return (brim.Warp(turnUp).Smooth().TwoSided() + Dome(0.205f, felt, 10).Smooth().Scale(1, 0.8f, 1)).TurnY(60);
+    return (brim.Warp(turnUp).Smooth().TwoSided() + Dome(0.215f, felt, 12).Smooth().Scale(1, 0.8f, 1)).TurnY(60);
 }
 
 Mesh Parrot() {
@@ -42,7 +42,7 @@ Mesh Parrot() {
 /// Cloth that hangs round the back, from one height and radius to another.
 Mesh Drape(Vec2 top, Vec2 hem, float halfAngle, Colour colour) {
     std::vector<Path> rows;
-    for (const Vec2 ring : {hem, glm::mix(hem, top, 0.6f) + Vec2(0.015f, 0), top}) {
+    for (const Vec2& ring : {hem, glm::mix(hem, top, 0.6f) + Vec2(0.015f, 0), top}) {
         Path& row = rows.emplace_back();
         for (int i = -3; i <= 3; ++i) {
             const float scallop = ring == hem && i % 2 == 0 ? 0.03f : 0;
@@ -68,13 +68,14 @@ Figure Coral() {
     const Mesh patch = Spot(0.058f, 0.062f, Ink).At(-0.088f, -0.01f, 1) +
                        Stroke(Curve({{-0.2f, -0.055f, 0}, {-0.088f, 0.02f, 0}, {0.05f, 0.125f, 0}}), 0.016f, Ink);
     coral.eyes = coral.eyes.Without([](const Triangle& triangle) { return triangle.Centre().x < 0; });
-    coral.head += Stamp(Cranium(skin), patch) + Scalp(hair, {50, 90, 135, 9}) +
+    coral.head += Stamp(Cranium(skin), patch) + Hair(hair, {50, 90, 135, 9}) +
                   Torus(0.028f, 0.008f, Gold, 6, 3).TurnX(90).At(0.245f, -0.095f, 0.015f);
     coral.hatHair =
         (Tricorn(felt, Gold) + Skull(0.04f, White, felt).Scale(1, 1, 0.002f).TurnX(12).At(0, 0.085f, 0.245f))
-            .TurnX(-8)
+            .Scale(1.1f)
+            .TurnX(-4)
             .Up(0.125f);
-    coral.tress = {Braid(hair, Gold).TurnX(15).At(0, -0.05f, -0.215f), {0, -0.05f, -0.2f}, 0.8f};
+    coral.tress = {Braid(hair * 0.85f, Gold).Scale(1.2f).TurnX(15).At(0, -0.05f, -0.215f), {0, -0.05f, -0.2f}, 0.8f};
 
     const Mesh shirt = Stroke({{0, 0.44f, 0}, {0, 0.6f, 0}, {0, 0.65f, 0}}, 0.085f, White).Striped(Blue, 0.03f);
     coral.torso += Stamp(coral.torso, shirt) + Belt(Ink, Gold) + Parrot().TurnY(20).At(0.225f, 0.645f, -0.01f);
@@ -90,16 +91,16 @@ Figure Coral() {
 
 /// An explorer in a sun helmet, with everything she owns on her back.
 Figure Itza() {
-    const Colour skin = 0xc98552, hair = 0x2b2230, khaki = 0xe6cb8f, olive = 0x6f8f3a;
+    const Colour skin = 0xc98552, hair = 0x3a2c3c, khaki = 0xe6cb8f, olive = 0x6f8f3a;
     Figure itza = Person({.skin = skin, .iris = 0x7a4520, .brows = hair, .mouth = Mouth::Smile, .lashes = true},
                          {.top = khaki,
                           .sleeves = khaki,
                           .forearms = skin,
                           .bottom = olive,
                           .shins = skin,
-                          .shoes = Wood,
-                          .soles = DarkWood});
-    itza.head += Scalp(hair, {56, 94, 128, 6}, 1.06f);
+                          .shoes = DarkWood,
+                          .soles = Cream});
+    itza.head += Hair(hair, {56, 94, 128, 6}, 1.08f);
     const Mesh helmet = Lathe({{0, 0.01f},
                                {0.315f, -0.035f},
                                {0.32f, -0.02f},
@@ -124,13 +125,13 @@ Figure Itza() {
     const Mesh bedroll = Cylinder(0.058f, 0.36f, Teal, 7).Up(-0.18f).Smooth() +
                          Cuff(0.062f, 0.09f, 0.12f, Yellow).Repeat(2, {0, 0.21f, 0});
     itza.cape = {pack + bedroll.TurnZ(90).At(0, 0.645f, -0.21f), {0, 0.64f, -0.11f}, 0.12f};
-    itza.shin += Cuff(0.052f, 0.08f, 0.16f, Wood);
+    itza.shin += Cuff(0.052f, 0.08f, 0.16f, Cream);
     return itza;
 }
 
 /// A young witch under a crooked hat, in a cape of stars.
 Figure Hex() {
-    const Colour skin = 0xb5e3a0, hair = 0xe9e2ff, robe = 0x5b34a8, night = 0x35266e;
+    const Colour skin = 0xb5e3a0, hair = 0xe9e2ff, robe = 0x7a45d1, night = 0x45338f;
     Figure hex =
         Person({.skin = skin, .iris = 0xb04fe0, .brows = night, .mouth = Mouth::Smirk, .lashes = true, .browSlant = 12},
                {.top = robe,
@@ -140,13 +141,13 @@ Figure Hex() {
                 .shins = Marigold,
                 .shoes = night,
                 .soles = Ink});
-    hex.head += Scalp(hair, {54, 112, 132, 12}, 1.11f);
+    hex.head += Hair(hair, {54, 112, 132, 12}, 1.11f);
     const Mesh crown = Strand({{0, 0, 0}, {0, 0.15f, -0.01f}, {0.03f, 0.28f, -0.06f}, {0.13f, 0.3f, -0.15f}},
                               {0.19f, 0.115f, 0.055f, 0}, robe, 9);
-    const Mesh brim = Lathe({{0, -0.01f}, {0.36f, -0.03f}, {0.19f, 0.03f}}, robe * 0.9f, 14).Smooth(40);
+    const Mesh brim = Lathe({{0, -0.01f}, {0.34f, -0.03f}, {0.14f, 0.05f}}, robe * 0.9f, 14).Smooth(40);
     const Mesh band = Lathe({{0.19f, 0.025f}, {0.163f, 0.08f}}, Marigold, 9).Smooth() +
                       Box({0.07f, 0.065f, 0.02f}, Gold).TurnX(-22).At(0, 0.055f, 0.172f);
-    hex.hatHair = (crown.Shaded(0.85f) + brim + band).Turn({-13, 0, 5}).At(0, 0.14f, -0.015f);
+    hex.hatHair = (crown.Shaded(0.85f) + brim + band).Turn({-13, 0, 5}).At(0, 0.145f, -0.03f);
 
     hex.torso += Belt(Ink, Gold) + Ball(0.026f, Lime, 5).At(0, 0.63f, 0.105f);
     hex.hips = Lathe({{0, 0.3f}, {0.215f, 0.26f}, {0.17f, 0.35f}, {0.12f, 0.43f}}, robe, 10)
@@ -169,7 +170,7 @@ Figure Nova() {
     Figure nova = Person(
         {.skin = skin, .iris = 0x5a3a28, .brows = hair * 0.7f, .lashes = true},
         {.top = suit, .sleeves = suit, .forearms = suit, .bottom = suit, .shins = suit, .shoes = Blue, .soles = Slate});
-    nova.head += Scalp(hair, {56, 100, 125, 5}, 1.05f);
+    nova.head += Hair(hair, {56, 100, 125, 5}, 1.07f);
     // The helmet's axis is turned to point forwards, so that its open end frames the face.
     const Mesh shell =
         Lathe({{0, -0.275f}, {0.14f, -0.24f}, {0.245f, -0.13f}, {0.283f, 0}, {0.262f, 0.1f}, {0.222f, 0.165f}}, suit,
@@ -177,7 +178,9 @@ Figure Nova() {
             .Smooth();
     const Mesh helmet =
         (shell + Hoop(0.222f, 0.024f, Marigold, 12).Up(0.165f)).TurnX(90).Scale(1, 0.93f, 1).Shaded(0.85f);
-    nova.hatHair = helmet + StampBack(helmet, Decal(Star(5, 0.085f, 0.04f), Red).Sliced(0, 0.05f).At(0, 0.07f, 1)) +
+    const Mesh planet = Spot(0.07f, 0.07f, Blue) +
+                        Stroke(Curve({{-0.125f, 0, 1}, {0, -0.02f, 1}, {0.125f, 0, 1}}), 0.026f, Marigold).TurnZ(20);
+    nova.hatHair = helmet + StampBack(helmet, planet.At(0, 0.07f, 2)) +
                    Cylinder(0.07f, 0.04f, Blue, 7).Smooth().TurnZ(-90).At(0.27f, 0, -0.01f).Mirror() +
                    Rod({0.295f, 0, -0.01f}, {0.31f, 0.26f, -0.04f}, 0.008f, Steel, 3) +
                    Ball(0.026f, Red, 5).At(0.31f, 0.27f, -0.04f);

@@ -7,6 +7,12 @@ namespace {
 constexpr Colour Lips = 0x7a2230, Tongue = 0xff7d8a;
 constexpr float ChestFlatness = 0.82f;
 
+/// From a point of the unit sphere to one of the head, which is a little fuller in the cheeks.
+Vec3 OnHead(Vec3 point) {
+    const float fullness = 1 - 0.07f * point.y;
+    return point * HeadRadii * Vec3(fullness, 1, fullness);
+}
+
 Mesh Trunk(const Outline& profile, Colour colour, float girth) {
     return Lathe(profile, colour, 10).Smooth(80).Scale(girth, 1, girth * ChestFlatness);
 }
@@ -14,8 +20,12 @@ Mesh Trunk(const Outline& profile, Colour colour, float girth) {
 }  // namespace
 
 Mesh Cranium(Colour skin) {
-    const auto cheeks = [](Vec3 p) { return p * HeadRadii * Vec3(1 - 0.07f * p.y, 1, 1 - 0.07f * p.y); };
-    return Sphere(1, skin, 14).Warp(cheeks).Smooth();
+    Mesh cranium = Sphere(1, skin, 14).Warp(OnHead).Smooth();
+    // Tipping the normals up keeps the mouth and chin out of shadow.
+    for (Triangle& triangle : cranium.triangles) {
+        for (Vertex& corner : triangle.corners) corner.normal = glm::normalize(corner.normal + Vec3(0, 0.5f, 0));
+    }
+    return cranium;
 }
 
 Mesh EyeArt(Colour iris, bool lashes) {
@@ -54,7 +64,7 @@ Mesh Scalp(Colour colour, Hairline line, float puff) {
         const float reach = glm::mix(glm::mix(line.front, line.side, glm::smoothstep(35.0f, 85.0f, fromFront)),
                                      line.back, glm::smoothstep(90.0f, 135.0f, fromFront));
         const auto point = [&](float down, float size) {
-            return Vec3(Sin(down) * Sin(around), Cos(down), Sin(down) * Cos(around)) * HeadRadii * size;
+            return OnHead({Sin(down) * Sin(around), Cos(down), Sin(down) * Cos(around)}) * size;
         };
         const float edge = reach + (i % 2 == 0 ? line.fringe : 0);
         // From the bottom up, starting with a ring tucked into the head so that the shell has a thickness.
@@ -65,11 +75,17 @@ Mesh Scalp(Colour colour, Hairline line, float puff) {
     return Sheet(rings, colour).Smooth(50).Shaded(0.8f);
 }
 
+Mesh Hair(Colour colour, Hairline line, float puff) {
+    return Scalp(colour, line, puff).PaintCorners([](const Vertex& corner) {
+        const float streak = std::cos(9 * std::atan2(corner.position.x, corner.position.z));
+        return corner.colour * (1 + 0.1f * streak * (1 - std::max(corner.normal.y, 0.0f)));
+    });
+}
+
 Mesh Limb(float topRadius, float bottomRadius, float length, Colour colour) {
     return Lathe({{0, -length - bottomRadius * 0.8f},
                   {bottomRadius, -length},
-                  {topRadius, 0},
-                  {topRadius * 0.65f, topRadius * 0.7f},
+                  {topRadius, 0.2f * topRadius},
                   {0, topRadius * 0.9f}},
                  colour, 7)
         .Smooth(85);
@@ -80,15 +96,15 @@ Mesh Cuff(float radius, float from, float to, Colour colour) {
 }
 
 Mesh Hand(Colour colour, float size) {
-    return (Ball({0.046f, 0.052f, 0.05f}, colour, 7) +
-            Ball({0.02f, 0.028f, 0.02f}, colour, 5).TurnX(-40).At(-0.018f, 0.004f, 0.044f))
+    return (Ball({0.05f, 0.054f, 0.052f}, colour, 6) +
+            Ball({0.02f, 0.028f, 0.02f}, colour, 4).TurnX(-40).At(-0.018f, 0.004f, 0.044f))
         .Scale(size)
         .Up(-0.125f);
 }
 
 Mesh Shoe(Colour upper, Colour sole) {
-    const Mesh toe = Dome(1, upper, 9).Smooth().Scale(0.064f, 0.078f, 0.104f).Up(0.026f);
-    return (toe + Cylinder(1, 0.028f, sole, 9).Smooth().Scale(0.069f, 1, 0.11f)).At(0, -AnkleHeight, 0.03f);
+    const Mesh toe = Dome(1, upper, 8).Smooth().Scale(0.064f, 0.078f, 0.104f).Up(0.026f);
+    return (toe + Cylinder(1, 0.028f, sole, 8).Smooth().Scale(0.069f, 1, 0.11f)).At(0, -AnkleHeight, 0.03f);
 }
 
 Mesh Paw(Colour colour, Colour claws) {
@@ -128,7 +144,7 @@ Figure Person(const Face& face, const Outfit& outfit) {
     Figure person;
     person.head = cranium + Stamp(cranium, features) +
                   Ball({0.024f, 0.018f, 0.02f}, Mix(face.skin, blush, 0.5f), 6).At(0, -0.055f, 0.206f) +
-                  Ball({0.028f, 0.042f, 0.025f}, face.skin, 6).At(0.232f, -0.035f, 0.01f).Mirror();
+                  Ball({0.028f, 0.042f, 0.025f}, face.skin, 5).At(0.232f, -0.035f, 0.01f).Mirror();
     person.eyes = Stamp(cranium, EyeArt(face.iris, face.lashes));
     person.torso = Chest(outfit.top);
     person.hips = Pelvis(outfit.bottom);

@@ -7,7 +7,7 @@
 
 constexpr Vec3 HeadRadii{0.228f, 0.205f, 0.21f};
 
-/// A bare head, a little fuller in the cheeks.
+/// A bare head.
 Mesh Cranium(Colour skin);
 /// A pair of eyes, as artwork to stamp.
 Mesh EyeArt(Colour iris, bool lashes = false);
@@ -32,6 +32,8 @@ struct Hairline {
 
 /// A shell over the head, `puff` times its size.
 Mesh Scalp(Colour colour, Hairline line, float puff = 1.1f);
+/// A scalp with streaks.
+Mesh Hair(Colour colour, Hairline line, float puff = 1.1f);
 
 /// A limb with rounded ends that hangs from the origin.
 Mesh Limb(float topRadius, float bottomRadius, float length, Colour colour);

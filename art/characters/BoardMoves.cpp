@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr float Hover = 0.07f;
+constexpr float Hover = 0.1f;
 
 /// Side on, with the left foot leading; `crouch` runs from 0 to 1.
 Pose Stance(float crouch, float feetLift = 0) {
@@ -64,7 +64,7 @@ Pose Spin(float phase) {
 
 Pose Duck(float phase) {
     const Pose low = Stance(1.15f)
-                         .Body({0, -0.03f, 0})
+                         .Body({0, 0.04f, 0})
                          .Torso({78, -25, 0})
                          .Head({-45, -25, 0})
                          .Arms(-45, 45, 10)
@@ -95,7 +95,7 @@ Moves BoardMoves() {
         {"HB_Char_JumpDrop", 0.5f, Wrap::Loop, Drop},
         {"HB_Char_JumpLand", 0.25f, Wrap::Once,
          [](float phase) {
-             return Through(phase, {{0.1f, Stance(0.8f).Body({0, 0, 0})}, {1, Ride(0)}});
+             return Through(phase, {{0.1f, Stance(0.8f).Body({0, 0.04f, 0})}, {1, Ride(0)}});
          }},
         {"HB_Char_Duck", 0.9f, Wrap::Once, Duck},
         {"Hb_Stumble", 0.55f, Wrap::Once, Wobble},

@@ -29,7 +29,7 @@ Mesh Rocker(const Mesh& mesh, float curl) {
 /// The right half of an outline, smoothed and completed.
 Outline Hull(const Path& half) {
     Outline outline;
-    for (const Vec3 point : Curve(half)) outline.emplace_back(point);
+    for (const Vec3& point : Curve(half)) outline.emplace_back(point);
     return Symmetric(outline);
 }
 
@@ -112,7 +112,7 @@ Mesh Pizza() {
     const Mesh crust =
         Strand({{-0.32f, 0, -0.4f}, {0, 0, -0.47f}, {0.32f, 0, -0.4f}}, {0.05f, 0.062f, 0.05f}, 0xdb9a4e, 7);
     Mesh toppings;
-    for (const Vec2 place : {Vec2{-0.13f, -0.28f}, {0.12f, -0.23f}, {-0.04f, -0.03f}, {0.04f, 0.17f}, {0, 0.35f}}) {
+    for (const Vec2& place : {Vec2{-0.13f, -0.28f}, {0.12f, -0.23f}, {-0.04f, -0.03f}, {0.04f, 0.17f}, {0, 0.35f}}) {
         toppings += Cylinder(0.058f, 0.01f, 0xd3322c, 9).At(place.x, 0, place.y) +
                     Print(Spot(0.016f, 0.032f, Green, 5).TurnZ(400 * place.y).At(place.x * 0.6f, place.y - 0.09f, 0));
     }

@@ -9,12 +9,17 @@ namespace {
 
 /// An oval with a ring of inner points, so that it follows a round surface when it is stamped.
 Mesh Bib(float radiusX, float radiusY, Colour colour) {
-    return Lathe({{1, 0}, {0.7f, 0}, {0.38f, 0}, {0, 0}}, colour, 12).TurnX(90).Scale(radiusX, radiusY, 1);
+    return Lathe({{1, 0}, {0.7f, 0}, {0.38f, 0}, {0, 0}}, colour, 12).TurnX(90).Scale(radiusX, radiusY, 1).At(0, 0, 2);
 }
 
 /// A skirt of pointed tufts that hang from the origin.
 Mesh Tufts(float radius, float length, Colour colour, int count) {
     return Cone(radius * 3.2f / count, length, colour, 4).TurnX(160).At(0, 0, radius * 0.78f).Smooth(100).Ring(count);
+}
+
+Mesh IceLolly() {
+    return Extrude(Rectangle(0.19f, 0.33f, 0.06f), 0.07f, Pink).Striped(Yellow, 0.11f).Up(0.04f) +
+           Box({0.05f, 0.16f, 0.025f}, Wood).Up(-0.2f);
 }
 
 Mesh WindUpKey() {
@@ -59,23 +64,29 @@ Figure Bolt() {
 
 /// A round penguin, wrapped up warm in a bobble hat and scarf.
 Figure Pip() {
-    const Colour coat = 0x34426e;
+    const Colour coat = 0x3a4c86;
     Figure pip;
     const Mesh cranium = Cranium(coat);
     const Mesh mask = Bib(0.1f, 0.115f, White).At(0.078f, -0.03f, 0).Mirror() +
-                      Spot(0.026f, 0.017f, 0xffb3c0, 6).At(0.125f, -0.085f, 1).Mirror();
+                      Spot(0.026f, 0.017f, 0xffb3c0, 6).At(0.125f, -0.085f, 3).Mirror();
     pip.head = cranium + Stamp(cranium, mask) + Ball({0.06f, 0.028f, 0.085f}, Marigold, 7).At(0, -0.062f, 0.215f) +
                Ball({0.045f, 0.02f, 0.06f}, 0xe8731a, 6).TurnX(18).At(0, -0.092f, 0.205f);
-    pip.eyes = Stamp(cranium, EyeArt(Blue).At(0, 0.008f, 1.5f));
+    pip.eyes = Stamp(cranium, EyeArt(Blue).At(0, 0.008f, 3.5f));
     const Mesh beanie = Dome(0.2f, Red, 12).Smooth().Scale(1, 0.9f, 1).Striped(White, 0.05f) +
                         Hoop(0.195f, 0.034f, Red, 12) + Ball(0.062f, White, 7).Jitter(0.007f).Up(0.215f);
     pip.hatHair = beanie.TurnX(-14).At(0, 0.115f, -0.025f);
 
-    const Mesh body =
-        Lathe({{0, 0.17f}, {0.14f, 0.2f}, {0.215f, 0.3f}, {0.225f, 0.42f}, {0.19f, 0.56f}, {0.13f, 0.68f}, {0, 0.72f}},
-              coat, 12)
-            .Smooth()
-            .Scale(1, 1, 0.9f);
+    const Mesh body = Lathe({{0, 0.14f},
+                             {0.12f, 0.16f},
+                             {0.19f, 0.23f},
+                             {0.225f, 0.32f},
+                             {0.225f, 0.43f},
+                             {0.19f, 0.56f},
+                             {0.13f, 0.68f},
+                             {0, 0.72f}},
+                            coat, 12)
+                          .Smooth()
+                          .Scale(1, 1, 0.9f);
     pip.torso =
         body + Stamp(body, Bib(0.155f, 0.2f, White).At(0, 0.42f, 1)) + Hoop(0.15f, 0.045f, Yellow, 10).Up(0.675f);
     const Mesh scarfEnd = Box({0.085f, 0.26f, 0.025f}, Yellow).Up(-0.13f).Striped(Teal, 0.052f);
@@ -89,7 +100,7 @@ Figure Pip() {
     // A flipper is all of a piece.
     pip.arm = Ball({0.03f, 0.16f, 0.075f}, coat, 8).TurnZ(10).At(0.025f, -0.12f, 0);
     pip.thigh = Limb(0.07f, 0.05f, LegBone, coat);
-    pip.shin = Limb(0.03f, 0.026f, LegBone, Marigold);
+    pip.shin = Limb(0.04f, 0.036f, LegBone + 0.025f, Marigold);
     pip.foot =
         Slab(Symmetric({{0.03f, -0.05f}, {0.085f, 0.12f}, {0.035f, 0.105f}, {0, 0.15f}}), 0.045f, Marigold, 0.012f)
             .Up(-0.07f);
@@ -98,16 +109,16 @@ Figure Pip() {
     return pip;
 }
 
-/// A shaggy yeti, all shoulders and horns.
+/// A shaggy yeti, all shoulders and horns, with an ice lolly slung on his back.
 Figure Bruno() {
-    const Colour fur = 0xf4f8ff, shade = 0xc2d6f2, skin = 0x6fb2e8;
+    const Colour fur = 0xf4f0ff, shade = 0xb9a8ee, skin = 0x6fb2e8;
     Figure bruno;
     const Mesh cranium = Cranium(skin);
     const Mesh fang = Decal({{-0.013f, 0}, {0.013f, 0}, {0, 0.04f}}, White).At(0.05f, -0.13f, 3).Mirror();
-    const Mesh features = MouthArt(Mouth::Grin).Scale(1.7f, 1, 1).Up(0.004f) + fang + BrowArt(0x2c4a80, 10);
+    const Mesh features = MouthArt(Mouth::Grin).Scale(1.7f, 1, 1).At(0, 0.004f, 1) + fang + BrowArt(0x2c4a80, 10);
     bruno.head = cranium + Stamp(cranium, features) +
                  Ball({0.04f, 0.024f, 0.025f}, 0x2c4a80, 6).At(0, -0.052f, 0.208f) +
-                 Scalp(fur, {50, 135, 150, 14}, 1.14f);
+                 Hair(fur, {50, 135, 150, 14}, 1.14f);
     bruno.eyes = Stamp(cranium, EyeArt(Marigold));
     const Mesh horn = Strand({{0.17f, 0.12f, 0}, {0.3f, 0.17f, 0.01f}, {0.3f, 0.31f, 0.03f}}, {0.058f, 0.042f, 0}, Wood)
                           .Gradient(Wood, Cream);
@@ -117,11 +128,10 @@ Figure Bruno() {
                     });
 
     const Mesh body = Ball({0.235f, 0.225f, 0.19f}, fur, 12).Gradient(shade, fur).Up(0.52f);
-    const Mesh mane = Cone(0.06f, 0.14f, fur, 4).Smooth(100).Gradient(fur, shade).TurnX(-150);
+
     bruno.torso = body + Stamp(body, Bib(0.125f, 0.13f, 0xa9d4f7).Up(0.48f));
-    bruno.cape = {mane.Row(3, {0.1f, 0, 0}).At(0, 0.64f, -0.125f) + mane.Row(2, {0.11f, 0, 0}).At(0, 0.54f, -0.16f),
-                  {0, 0.64f, -0.13f},
-                  0.15f};
+    bruno.cape = {IceLolly().Turn({12, 0, -40}).At(0, 0.55f, -0.225f), {0, 0.6f, -0.18f}, 0.12f};
+    bruno.torso += Hoop(0.222f, 0.022f, Red, 12).Scale(1.04f, 1, 0.87f).TurnZ(35).Up(0.52f);
     bruno.hips = Tufts(0.19f, 0.15f, shade, 10).Up(0.42f);
     bruno.tail = {Ball(0.06f, fur, 6).At(0, 0.36f, -0.19f), {0, 0.4f, -0.14f}, 0.5f};
     bruno.arm = Limb(0.082f, 0.07f, ArmBone, fur);
@@ -138,7 +148,12 @@ Figure Bruno() {
 Figure Rorez() {
     const Colour hide = 0x4fc24a, belly = 0xfbeaa0, spots = 0x2f9440;
     const auto plate = [](float size, float lean, Vec3 place) {
-        return Cone(size * 0.62f, size, Marigold, 4).Scale(0.6f, 1, 1).Gradient(Red, Yellow).TurnX(-lean).At(place);
+        return Cone(size * 0.72f, size * 1.15f, Marigold, 4)
+            .TurnY(45)
+            .Scale(0.7f, 1, 1)
+            .Gradient(0xff6a2a, Yellow)
+            .TurnX(-lean)
+            .At(place);
     };
     Figure rorez;
     const Mesh cranium = Cranium(hide), dapples = (Spot(0.03f, 0.026f, spots, 6).At(0.1f, 0.06f, 0) +

@@ -62,7 +62,7 @@ public:
     Pose Stretched(float share) const { return With(Stretch, share * Vec3(-0.5f, 1, -0.5f)); }
     Pose EyesShut(float share = 1) const { return With(Squint, {0, -0.85f * share, 0}); }
     /// How far hair, capes and tails stream out behind and to the side, in degrees.
-    Pose Trailing(float back, float sideways = 0) const { return With(Trail, {back, 0, sideways}); }
+    Pose Trailing(float back, float sideways = 0) const { return With(Trail, {back, -sideways, sideways}); }
     Pose Dazed(float starsTurn) const { return EyesShut().With(StarSize, Vec3(1)).With(StarTurn, {0, starsTurn, 0}); }
     Pose With(Value value, Vec3 to) const;
 

@@ -15,7 +15,7 @@ Pose Stride(Pose pose, Side side, float phase) {
     const Vec3 foot = footfall(glm::fract(phase));
     const float swing = -Cos(360 * (phase + 0.08f));
     return pose.Foot(side, {0, foot.y, foot.z}, {foot.x, 0, 0})
-        .Arm(side, 58 * swing - 8, 24, 72 + 22 * swing, 8 * swing);
+        .Arm(side, 58 * swing - 8, 38, 68 + 24 * swing, 14 * swing);
 }
 
 Pose Falling(float phase) {
@@ -32,12 +32,12 @@ Pose Falling(float phase) {
 
 Pose Jump(float phase) {
     const Pose spring =
-        Pose().Stretched(0.14f).Arms(130, 25, 20).Feet({0, 0.02f, -0.06f}, {55, 0, 0}).Head({-14, 0, 0});
+        Pose().Stretched(0.14f).Arms(120, 48, 20).Feet({0, 0.02f, -0.06f}, {55, 0, 0}).Head({-14, 0, 0});
     const Pose leap = Pose()
                           .Torso({10, -18, 0})
                           .Head({-12, 12, 0})
                           .Arm(Left, -45, 55, 40)
-                          .Arm(Right, 25, 150, 15)
+                          .Arm(Right, 20, 128, 15)
                           .Foot(Left, {0.03f, 0.22f, 0.17f}, {5, 0, 0})
                           .Foot(Right, {0.04f, 0.24f, -0.24f}, {110, 0, 0})
                           .Trailing(30);
@@ -55,16 +55,16 @@ Pose Land(float phase) {
     return Through(phase, {{0.15f, crouch}, {1, Run(0)}});
 }
 
+/// A dive onto the belly, which keeps the whole figure in the camera's view.
 Pose Slide(float phase) {
     const float rattle = Sin(1800 * phase);
     const Pose low = Pose()
-                         .Body({0, -0.27f, 0}, {-72, 0, 8 + 2 * rattle})
-                         .Head({22, 0, 0})
-                         .Arm(Left, -25, 62, 15)
-                         .Arm(Right, 45, 105 + 6 * rattle, 25)
-                         .Foot(Left, {0.06f, 0.14f, 0}, {20, 0, 0})
-                         .Foot(Right, {0.05f, 0.01f, 0.07f}, {10, 0, 0})
-                         .Trailing(70, 10 * rattle);
+                         .Body({0, -0.29f, 0}, {84, 3 * rattle, 0})
+                         .Head({-42, 0, 0})
+                         .Arms(-8, 105 + 6 * rattle, 5)
+                         .Foot(Left, {0.09f, 0.07f, -0.1f - 0.03f * rattle}, {75, 0, 0})
+                         .Foot(Right, {0.09f, 0.07f, -0.1f + 0.03f * rattle}, {75, 0, 0})
+                         .Trailing(0, 14 * rattle);
     return Through(phase, {{0, Run(0)}, {0.1f, low}, {0.87f, low}, {1, Run(0)}});
 }
 
@@ -137,7 +137,7 @@ Pose Run(float phase) {
                            .Hips({0.008f * Sin(360 * phase), -0.008f + 0.032f * bounce, 0}, {6, -9 * twist, 0})
                            .Torso({9, 22 * twist, 0})
                            .Head({-12 + 3 * bounce, -10 * twist, 3 * Sin(360 * phase)})
-                           .Trailing(38 + 14 * Sin(720 * (phase - 0.36f)), 20 * Sin(360 * (phase - 0.2f)));
+                           .Trailing(38 + 14 * Sin(720 * (phase - 0.36f)), 26 * Sin(360 * (phase - 0.2f)));
     return Stride(Stride(trunk, Right, phase), Left, phase + 0.5f);
 }
 

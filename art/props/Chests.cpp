@@ -31,7 +31,7 @@ Mesh Coins() {
 Mesh Gems() {
     return Heap(Purple, [](Dice& dice) {
         const Colour colour = dice.Pick({Pink, Sky, Lime});
-        return GemShape(0.32f, colour).Turn({dice.Spread(50), 0, dice.Spread(50)});
+        return GemShape(0.36f, colour).Paint(colour).Mottled(0.15f).Turn({dice.Spread(50), 0, dice.Spread(50)});
     });
 }
 
@@ -72,7 +72,7 @@ Mesh Base(const Style& style) {
 Mesh Lid(const Style& style) {
     const auto vault = [](float width, float swell, Colour colour) {
         Outline arch;
-        for (const Vec3 point : Arc(1, 0, 180, 7))
+        for (const Vec3& point : Arc(1, 0, 180, 7))
             arch.emplace_back(point.x * (HalfDepth - 0.08f + swell), point.y * (LidHeight + swell));
         return Extrude(arch, width, colour, swell / 2).TurnY(90);
     };

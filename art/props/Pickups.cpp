@@ -62,7 +62,7 @@ Model CoinRing() {
     const Mesh ring =
         Hoop(0.9f, 0.06f, Gold, 18) + Slab(Star(4, 0.16f, 0.06f), 0.14f, Cream).At(0, -0.07f, 0.9f).Ring(6).Unlit();
     Model model;
-    model.root.Add("Ring", ring.TurnX(90), {0, FloatHeight, 0});
+    model.root.Add("Ring", ring.TurnX(90), {0, 1, 0});
     model.Autoplay(1).Turn("Ring", {{0, {0, 0, 0}}, {1, {0, 0, 60}}}, Ease::Linear);
     return model;
 }
@@ -130,14 +130,13 @@ Mesh Present() {
 
 Mesh CoinShape(float radius) {
     // Unlit, with the shine painted on, so that coins gleam alike in every world and in the dark.
-    const Mesh rim = Lathe({{0.74f, -0.17f}, {1, -0.09f}, {1, 0.09f}, {0.74f, 0.17f}}, White, 10)
-                         .TurnX(90)
-                         .PaintCorners([](const Vertex& corner) {
-                             return std::abs(corner.normal.z) < 0.5f
-                                        ? Colour(0xd9820b)
-                                        : Mix(0xffb81f, 0xfff08a, 0.5f + 0.6f * corner.position.y);
-                         });
-    const Mesh face = Decal(Oval(0.745f, 0.745f, 10), White).TurnZ(18).Gradient(0xffb214, 0xf0930c).At(0, 0, 0.17f) +
+    const Mesh rim =
+        Lathe({{0.74f, -0.17f}, {1, 0}, {0.74f, 0.17f}}, White, 10).TurnX(90).PaintCorners([](const Vertex& corner) {
+            return corner.position.z * corner.position.z < 0.01f
+                       ? Colour(0xeb9a10)
+                       : Mix(0xffc72e, 0xfff59a, 0.5f + 0.6f * corner.position.y);
+        });
+    const Mesh face = Decal(Oval(0.745f, 0.745f, 10), White).TurnZ(18).Gradient(0xffc823, 0xf5a00f).At(0, 0, 0.17f) +
                       Decal(Star(4, 0.58f, 0.24f), 0xfff3a6).At(0, 0, 0.2f);
     return (rim + face.MirrorZ()).Scale(radius).Unlit();
 }

@@ -30,12 +30,16 @@ Mesh Cranium(Colour skin) {
 
 Mesh EyeArt(Colour iris, bool lashes) {
     Mesh eye = Spot(0.05f, 0.06f, Hue::White, 12) +
-               Spot(0.036f, 0.046f, iris).Gradient(iris * 1.25f, iris * 0.55f).At(-0.006f, -0.002f, 1) +
-               Decal(Oval(0.021f, 0.028f, 8), Hue::Ink).At(-0.006f, 0, 2) +
+               Spot(0.039f, 0.051f, iris).Gradient(iris * 1.25f, iris * 0.55f).At(-0.005f, 0.004f, 1) +
+               Decal(Oval(0.025f, 0.033f, 8), Hue::Ink).At(-0.005f, 0.006f, 2) +
                Stroke(Arc(0.05f, 15, 165, 5), lashes ? 0.013f : 0.008f, Hue::Ink).Scale(1, 1.17f, 1).At(0, 0, 2);
     if (lashes) eye += Decal({{0.036f, 0.038f}, {0.046f, 0.012f}, {0.072f, 0.044f}}, Hue::Ink).At(0, 0, 2);
-    const Mesh glint = Decal(Oval(0.011f, 0.012f, 6), Colour(1, 1, 1)).At(0.01f, 0.008f, 3.5f);
-    return eye.At(0.088f, -0.01f, 0).Mirror() + glint.Row(2, {0.164f, 0, 0});
+    const Mesh glint = Decal(Oval(0.012f, 0.013f, 6), Colour(1, 1, 1)).At(0.011f, 0.012f, 3.5f);
+    return (eye.At(0.088f, -0.01f, 0).Mirror() + glint.Row(2, {0.164f, 0, 0})).At(0, 0, 1);
+}
+
+Mesh LidArt() {
+    return Stroke(Arc(0.044f, 208, 332, 4), 0.014f, Hue::Ink).At(0.088f, 0.012f, -0.8f).Mirror();
 }
 
 Mesh BrowArt(Colour colour, float slant) {
@@ -139,7 +143,7 @@ Mesh Straps(Colour colour) {
 Figure Person(const Face& face, const Outfit& outfit) {
     const Mesh cranium = Cranium(face.skin);
     const Colour blush = Mix(face.skin, 0xff5a5a, 0.35f);
-    const Mesh features = BrowArt(face.brows, face.browSlant) + MouthArt(face.mouth) +
+    const Mesh features = LidArt() + BrowArt(face.brows, face.browSlant) + MouthArt(face.mouth) +
                           Spot(0.028f, 0.017f, blush, 6).At(0.135f, -0.082f, 0).Mirror();
     Figure person;
     person.head = cranium + Stamp(cranium, features) +

@@ -11,6 +11,8 @@ constexpr Vec3 HeadRadii{0.228f, 0.205f, 0.21f};
 Mesh Cranium(Colour skin);
 /// A pair of eyes, as artwork to stamp.
 Mesh EyeArt(Colour iris, bool lashes = false);
+/// Shut eyes, which lie under the open ones and show when those close.
+Mesh LidArt();
 /// `slant` is in degrees: fierce above 0, gentle below.
 Mesh BrowArt(Colour colour, float slant);
 enum class Mouth { Smile, Grin, Smirk };

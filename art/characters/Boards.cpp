@@ -199,8 +199,11 @@ Model Rideable(const Mesh& board) {
     Model model;
     model.root.Add("Carrier", {}, Skeleton::Pivot)
         .Add("Deck", board, Vec3(0, Skeleton::DeckHeight, 0) - Skeleton::Pivot);
+    // A board is also told to play these two of its rider's other clips, and just lies there.
+    const Act still = [](float) { return Pose(); };
     Moves moves = BoardMoves();
-    moves.push_back({"Running_Run", 1, Wrap::Loop, [](float) { return Pose(); }});
+    moves.push_back({"Running_Run", 1, Wrap::Loop, still});
+    moves.push_back({"HB_Char_Swim", 1, Wrap::Hold, still});
     for (const Move& move : moves) {
         AnimateCarrier(model, "Carrier", move).Turn("Deck", [act = move.act](float phase) {
             return act(phase)[Pose::BoardTurn];

@@ -5,12 +5,12 @@ namespace {
 /// As long as the game waits after a crash.
 constexpr float CrashSeconds = 1.6f;
 
-// Every crash ends short of what was hit, where the camera can see it.
+// Every crash ends short of what was hit, and turned so that the camera sees more than the top of a hat.
 
-Pose OnBack(float z, float pitch = -84) {
+Pose OnBack(float z, float yaw) {
     return Pose()
-        .Body({0, -0.28f, z}, {pitch, 0, 0})
-        .Head({16, 0, 14})
+        .Body({0, -0.28f, z}, {-84, yaw, 0})
+        .Head({28, 0, 10})
         .Arms(-12, 80, 20)
         .Feet({0.09f, 0.01f, -0.03f}, {0, 25, 0})
         .Trailing(-10);
@@ -37,9 +37,9 @@ Pose HitWall(float phase) {
     return SeeingStars(Through(phase, {{0, splat},
                                        {0.16f, splat.Trailing(0)},
                                        {0.32f, peeling},
-                                       {0.48f, OnBack(-0.85f)},
-                                       {0.58f, LegsUp(OnBack(-0.9f))},
-                                       {0.74f, OnBack(-0.9f)}}),
+                                       {0.46f, OnBack(-0.85f, 15)},
+                                       {0.57f, LegsUp(OnBack(-0.95f, 75))},
+                                       {0.76f, OnBack(-1, 135)}}),
                        phase, 0.48f);
 }
 
@@ -64,13 +64,13 @@ Pose Trip(float phase) {
                             .Trailing(100);
     const float reel = 900 * phase;
     const Pose sitting = Pose()
-                             .Body({0, 0, -0.85f})
+                             .Body({0, 0, -0.85f}, {0, 160, 0})
                              .Hips({0, -0.29f, 0}, {-12, 0, 0})
                              .Torso({5 * Cos(reel), 0, 7 * Sin(reel)})
-                             .Head({-8 + 10 * Cos(reel), 0, 14 * Sin(reel)})
+                             .Head({-16 + 8 * Cos(reel), 0, 14 * Sin(reel)})
                              .Arms(-28, 30, 5)
                              .Feet({0.1f, 0, 0.29f}, {-70, 15, 0});
-    const Pose airborne = sitting.Body({0, 0.45f, -0.55f}, {-20, 0, 0}).Arms(70, 60, 10);
+    const Pose airborne = sitting.Body({0, 0.45f, -0.55f}, {-20, 80, 0}).Arms(70, 60, 10);
     return SeeingStars(Through(phase, {{0, Run(0)},
                                        {0.07f, folded},
                                        {0.14f, folded},
@@ -83,11 +83,8 @@ Pose Trip(float phase) {
 /// The head stops at a bar and the feet run on.
 Pose Clothesline(float phase) {
     const Pose caught = Starfish().Body({0, 0.22f, -0.05f}, {-50, 0, 0}).Head({-15, 0, 0});
-    const Pose level = LegsUp(caught).Body({0, 0.4f, -0.1f}, {-115, 0, 0});
-    const Pose down = OnBack(-0.45f)
-                          .Body({0, -0.28f, -0.45f}, {-84, -25, 0})
-                          .Foot(Left, {0.03f, 0.14f, -0.02f}, {70, 0, 0})
-                          .Arm(Right, 0, 140, 30);
+    const Pose level = LegsUp(caught).Body({0, 0.4f, -0.1f}, {-115, -40, 0});
+    const Pose down = OnBack(-0.7f, -130).Foot(Left, {0.03f, 0.14f, -0.02f}, {70, 0, 0}).Arm(Right, 0, 140, 30);
     return SeeingStars(
         Through(phase, {{0, Run(0)}, {0.06f, caught}, {0.22f, level}, {0.38f, LegsUp(down)}, {0.6f, down}}), phase,
         0.38f);
@@ -109,7 +106,8 @@ Pose RocketEnd(float phase) {
     const Pose flailing = Run(glm::fract(5 * phase))
                               .Arm(Left, 0, 120 + 35 * Sin(2500 * phase), 10)
                               .Arm(Right, 0, 120 - 35 * Sin(2500 * phase), 10);
-    return SeeingStars(Through(phase, {{0.55f, flailing}, {0.7f, LegsUp(OnBack(0))}, {0.85f, OnBack(0)}}), phase, 0.7f);
+    return SeeingStars(Through(phase, {{0.55f, flailing}, {0.7f, LegsUp(OnBack(0, 60))}, {0.85f, OnBack(0, 135)}}),
+                       phase, 0.7f);
 }
 
 Pose Walk(float phase) {

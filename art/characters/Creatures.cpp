@@ -39,6 +39,7 @@ Figure Bolt() {
         Extrude(Rectangle(0.33f, 0.235f, 0.05f), 0.02f, 0x1b2440).At(0, -0.005f, 0.17f) + vent +
         (Cylinder(0.075f, 0.035f, Red, 8) + Cylinder(0.035f, 0.065f, Yellow, 6)).TurnZ(-90).At(0.21f, 0, 0).Mirror() +
         Stroke(Arc(0.075f, 230, 310, 4), 0.018f, glow).At(0, -0.012f, 0.184f).Unlit() +
+        Decal(Rectangle(0.056f, 0.016f), glow).At(0.078f, 0.022f, 0.183f).Mirror().Unlit() +
         Cuff(0.06f, 0.16f, 0.22f, Slate);
     bolt.eyes = Decal(Rectangle(0.058f, 0.088f, 0.026f), glow).At(0.078f, 0.022f, 0.184f).Mirror().Unlit();
     bolt.hatHair = Dome(0.055f, Slate).Up(0.168f) + Extrude(Lightning(0.2f), 0.03f, Yellow).At(0.03f, 0.3f, 0);
@@ -69,7 +70,8 @@ Figure Pip() {
     const Mesh cranium = Cranium(coat);
     const Mesh mask = Bib(0.1f, 0.115f, White).At(0.078f, -0.03f, 0).Mirror() +
                       Spot(0.026f, 0.017f, 0xffb3c0, 6).At(0.125f, -0.085f, 3).Mirror();
-    pip.head = cranium + Stamp(cranium, mask) + Ball({0.06f, 0.028f, 0.085f}, Marigold, 7).At(0, -0.062f, 0.215f) +
+    pip.head = cranium + Stamp(cranium, mask + LidArt().At(0, 0.008f, 3.5f)) +
+               Ball({0.06f, 0.028f, 0.085f}, Marigold, 7).At(0, -0.062f, 0.215f) +
                Ball({0.045f, 0.02f, 0.06f}, 0xe8731a, 6).TurnX(18).At(0, -0.092f, 0.205f);
     pip.eyes = Stamp(cranium, EyeArt(Blue).At(0, 0.008f, 3.5f));
     const Mesh beanie = Dome(0.2f, Red, 12).Smooth().Scale(1, 0.9f, 1).Striped(White, 0.05f) +
@@ -115,7 +117,8 @@ Figure Bruno() {
     Figure bruno;
     const Mesh cranium = Cranium(skin);
     const Mesh fang = Decal({{-0.013f, 0}, {0.013f, 0}, {0, 0.04f}}, White).At(0.05f, -0.13f, 3).Mirror();
-    const Mesh features = MouthArt(Mouth::Grin).Scale(1.7f, 1, 1).At(0, 0.004f, 1) + fang + BrowArt(0x2c4a80, 10);
+    const Mesh features =
+        MouthArt(Mouth::Grin).Scale(1.7f, 1, 1).At(0, 0.004f, 1) + fang + LidArt() + BrowArt(0x2c4a80, 10);
     bruno.head = cranium + Stamp(cranium, features) +
                  Ball({0.04f, 0.024f, 0.025f}, 0x2c4a80, 6).At(0, -0.052f, 0.208f) +
                  Hair(fur, {50, 135, 150, 14}, 1.14f);
@@ -168,7 +171,8 @@ Figure Rorez() {
     });
     rorez.head = cranium + snout + jaw + teeth +
                  StampTop(snout, Spot(0.014f, 0.016f, 0x1d5a2a, 6).At(0.05f, 0.275f, 0).Mirror()) +
-                 StampBack(cranium, dapples) + plate(0.11f, 95, {0, -0.01f, -0.195f});
+                 StampBack(cranium, dapples) + Stamp(cranium, LidArt().Up(0.072f)) +
+                 plate(0.11f, 95, {0, -0.01f, -0.195f});
     rorez.eyes = Stamp(cranium, EyeArt(Marigold).Up(0.072f));
     rorez.hatHair = plate(0.11f, -8, {0, 0.19f, 0.04f}) + plate(0.14f, 28, {0, 0.17f, -0.08f}) +
                     plate(0.12f, 62, {0, 0.09f, -0.165f});

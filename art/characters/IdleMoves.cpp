@@ -12,7 +12,7 @@ Pose Alive(float phase) {
         .Hips({0, 0.006f * breath, 0})
         .Stretched(0.008f * breath)
         .Arms(0, 3 * breath, 0)
-        .EyesShut(blink(0.42f) + blink(0.93f))
+        .EyesShut(blink(0.55f) + blink(0.93f))
         .Trailing(3 * breath, 5 * Sin(720 * phase));
 }
 
@@ -65,7 +65,7 @@ Pose WarmUp(float phase) {
             .Hips({-0.03f * Sign(side), -0.02f, 0})
             .Torso({0, 0, -20 * Sign(side)})
             .Arm(other, 15, 140, 20)
-            .EyesShut(0.5f);
+            .EyesShut();
     };
     const Pose crouch = Standing().Hips({0, -0.11f, -0.03f}).Torso({22, 0, 0}).Head({-14, 0, 0}).Arms(-40, 20, 20);
     const Pose cheer = Pose()

@@ -60,7 +60,8 @@ public:
     Pose Feet(Vec3 step, Vec3 turn = Vec3(0)) const { return Foot(Left, step, turn).Foot(Right, step, turn); }
     /// Taller and thinner above 0, squashed below.
     Pose Stretched(float share) const { return With(Stretch, share * Vec3(-0.5f, 1, -0.5f)); }
-    Pose EyesShut(float share = 1) const { return With(Squint, {0, -0.85f * share, 0}); }
+    /// The open eyes flatten and sink into the head.
+    Pose EyesShut(float share = 1) const { return With(Squint, Vec3(0, -0.95f, -0.2f) * share); }
     /// How far hair, capes and tails stream out behind and to the side, in degrees.
     Pose Trailing(float back, float sideways = 0) const { return With(Trail, {back, -sideways, sideways}); }
     Pose Dazed(float starsTurn) const { return EyesShut().With(StarSize, Vec3(1)).With(StarTurn, {0, starsTurn, 0}); }

@@ -60,11 +60,11 @@ Pose Slide(float phase) {
     const float rattle = Sin(1800 * phase);
     const Pose low = Pose()
                          .Body({0, -0.29f, 0}, {84, 3 * rattle, 0})
-                         .Head({-42, 0, 0})
+                         .Head({-50, 0, 0})
                          .Arms(-8, 105 + 6 * rattle, 5)
                          .Foot(Left, {0.09f, 0.07f, -0.1f - 0.03f * rattle}, {75, 0, 0})
                          .Foot(Right, {0.09f, 0.07f, -0.1f + 0.03f * rattle}, {75, 0, 0})
-                         .Trailing(0, 14 * rattle);
+                         .Trailing(-28, 14 * rattle);
     return Through(phase, {{0, Run(0)}, {0.1f, low}, {0.87f, low}, {1, Run(0)}});
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/core/Signal.h"
@@ -34,9 +35,16 @@ public:
     void RunInWindow();
 
     static void RunFrame(float realDelta = FrameTime);
+    /// Opens the graphics device if it is not open yet.
+    static void OpenGraphics();
     /// Draws the present state; returns once the picture is complete.
     static void Draw();
     /// Draws, and saves the picture as a PNG file.
     static void SaveScreenshot(const std::filesystem::path& file);
     static void SetFocus(bool hasFocus);
+
+    /// Stops the game's frames, as a phone does under a full-screen advert; their time is dropped. The canvas still
+    /// takes input, and `step` runs once a frame until it returns false.
+    static void Suspend(std::function<bool(float realDelta)> step);
+    static bool IsSuspended();
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+struct CommandLine;
+
+/// The program's three scenes: "preloader", "main" and "editor".
+namespace GameScenes {
+
+void RegisterLoader();
+void RegisterMain();
+
+/// Registers the scenes and asks for the first one.
+void Launch(const CommandLine& line);
+
+}  // namespace GameScenes

@@ -1,0 +1,19 @@
+#include "app/scenes/GameScenes.h"
+#include "platform/scene/Scenes.h"
+
+namespace {
+
+/// Creation steps, and then start steps, run in this order.
+void AssembleMain() {
+    // The profile's catalogues and the pools.
+
+    // The run: the runner, then the world.
+
+    // Missions, rewards and services.
+
+    // The screens. The menu stack starts last, as it shows the main menu.
+}
+
+}  // namespace
+
+void GameScenes::RegisterMain() { Scenes::Register("main", AssembleMain); }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+
+/// Plays script lines against the running engine with real input events; docs/testing.md lists them.
+class Driver : public Tracked {
+public:
+    Driver();
+
+    /// Throws at the first line that fails, naming it and what was on screen. A logged exception fails its line.
+    void Play(std::istream& script);
+    void Play(std::string_view script);
+
+    /// The fields of the `state` line, apart from those that need a drawn frame.
+    static Json State();
+    static std::string DescribeScreen();
+
+private:
+    using Argument = const std::string&;
+
+    void PlayLine(std::string_view line);
+    void RunFrames(int count);
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+    WidgetInfo Reach(const std::string& name);
+    void Stroke(Vec2 from, Vec2 offset, int frames);
+
+    void Wait(Argument seconds);
+    void Tap(Argument name);
+    void Drag(Argument nameAndOffset);
+    void Swipe(Argument direction);
+    void Press(Argument key);
+    void Type(Argument text);
+    void Autoplay(Argument seconds);
+    void Expect(Argument text);
+    void Absent(Argument text);
+    void Until(Argument comparison);
+    void Assert(Argument comparison);
+    void Check(Argument);
+    void Focus(Argument onOrOff);
+    void MoveClock(Argument seconds);
+    void Resize(Argument size);
+    void Give(Argument nameAndAmount);
+    void Texts(Argument);
+    void PrintState(Argument);
+    void Shot(Argument file);
+
+    std::optional<std::string> m_Exception;
+};

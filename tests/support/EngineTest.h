@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/device/Engine.h"
+
+/// A folder that is deleted, with its content, at the end of the test.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+/// A running engine with an empty scene, its own data folder, seed 1, and the clock at 2026-01-10T12:00:00 UTC.
+/// An exception in a callback or routine fails the test.
+class EngineTest : public testing::Test, public Tracked {
+protected:
+    EngineTest();
+
+    const std::filesystem::path& DataFolder() const { return m_Folder.Path(); }
+
+    static void RunFrames(int count);
+    static void RunSeconds(float seconds);
+    /// Runs frames until the condition holds; false when it does not within that much game time.
+    [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// As RunUntil for what happens in real time, such as a reply from a server.
+    [[nodiscard]] static bool WaitUntil(const std::function<bool()>& condition, float realSeconds = 20);
+
+    /// How many lines of the log contain this text.
+    int CountLogged(std::string_view piece) const;
+    bool WasLogged(std::string_view piece) const { return CountLogged(piece) > 0; }
+    /// The warnings and errors so far.
+    const std::vector<std::string>& Complaints() const { return m_Complaints; }
+    /// For a test that provokes an exception on purpose.
+    void AllowExceptions() { m_ExceptionsAllowed = true; }
+
+private:
+    void OnLogged(LogLevel level, const std::string& message);
+
+    std::vector<std::string> m_Log;
+    std::vector<std::string> m_Complaints;
+    bool m_ExceptionsAllowed = false;
+    TemporaryFolder m_Folder;
+    Engine m_Engine;
+};

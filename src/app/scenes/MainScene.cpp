@@ -9,11 +9,13 @@ void AssembleMain() {
 
     // The run: the runner, then the world.
 
-    // Missions, rewards and services.
+    // The menu stack and the screens of a run.
 
-    // The screens. The menu stack starts last, as it shows the main menu.
+    // Around a run. The menu stack starts after these, as it shows the main menu.
 }
 
 }  // namespace
 
-void GameScenes::RegisterMain() { Scenes::Register("main", AssembleMain); }
+void GameScenes::RegisterMain() {
+    Scenes::Register("main", AssembleMain);
+}

@@ -12,12 +12,12 @@
 #include "platform/device/Window.h"
 #include "platform/input/Input.h"
 #include "platform/net/Analytics.h"
-#include "platform/net/Http.h"
+// TODO(base) #include "platform/net/Http.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/Settings.h"
+// TODO(base) #include "platform/storage/Settings.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -33,7 +33,7 @@ void QuitOnSignals() {
 
 void FlushStores() {
     Preferences::Save();
-    Analytics::Flush();
+    // TODO(base) Analytics::Flush();
 }
 
 void DrawLayers() {
@@ -49,7 +49,7 @@ void DrawLayers() {
 
 Engine::Engine(const EngineOptions& options) {
     Files::SetDataFolder(options.dataFolder);
-    Settings::Load();
+    // TODO(base) Settings::Load();
     Screen::SetWindowSize(options.width, options.height);
     if (options.seed) Random::Seed(*options.seed);
     if (options.windowed) {
@@ -96,7 +96,7 @@ void Engine::RunFrame(float realDelta) {
         if (!goesOn) suspension = nullptr;
     } else {
         Scenes::RunFrame(realDelta, [] {
-            Http::Poll();
+            // TODO(base) Http::Poll();
             Canvas::HandleInput();
         });
     }
@@ -125,6 +125,10 @@ void Engine::SetFocus(bool hasFocus) {
     if (!hasFocus) FlushStores();
 }
 
-void Engine::Suspend(std::function<bool(float)> step) { suspension = std::move(step); }
+void Engine::Suspend(std::function<bool(float)> step) {
+    suspension = std::move(step);
+}
 
-bool Engine::IsSuspended() { return suspension != nullptr; }
+bool Engine::IsSuspended() {
+    return suspension != nullptr;
+}

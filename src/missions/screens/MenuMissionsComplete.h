@@ -1,0 +1,6 @@
+#pragma once
+
+#include "menus/stack/IMenu.h"
+
+// TODO(missions): only what others call so far.
+class MenuMissionsComplete : public IMenu {};

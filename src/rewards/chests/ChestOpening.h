@@ -1,0 +1,11 @@
+#pragma once
+
+#include "menus/stack/IMenu.h"
+
+// TODO(rewards): only what others call so far.
+class ChestOpening : public IMenu {
+public:
+    enum class CHESTTYPE { COIN, AD, GEM };
+    CHESTTYPE chestType = CHESTTYPE::COIN;
+    void DoubleReward() {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "menus/stack/IMenu.h"
+
+// TODO(rewards): only what others call so far.
+class MenuDailyLogin : public IMenu {
+public:
+    void GiveReward(bool) {}
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "menus/stack/IMenu.h"
+
+// TODO(services): only what others call so far.
+class KelpieMoreGamesManager : public IMenu {};

@@ -44,6 +44,14 @@ std::string_view Strings::Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+std::string_view Strings::FirstCharacters(std::string_view text, size_t count) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (text[i] & 0xc0) != 0x80;
+        if (startsCharacter && count-- == 0) return text.substr(0, i);
+    }
+    return text;
+}
+
 std::string Strings::ToLower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
 }

@@ -12,10 +12,14 @@ namespace Strings {
 /// Keeps empty pieces, so there is always one more piece than separators.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
+/// The beginning of a UTF-8 text, at most `count` characters long.
+std::string_view FirstCharacters(std::string_view text, size_t count);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-inline bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
+inline bool Contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
 
 /// The whole text, blanks around it aside, must be one finite number within the type's range.
 std::optional<int> ParseInt(std::string_view text);

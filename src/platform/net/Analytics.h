@@ -14,4 +14,7 @@ public:
     /// The standard events "earn_virtual_currency" and "spend_virtual_currency".
     static void LogEarn(std::string_view currency, int amount);
     static void LogSpend(std::string_view item, std::string_view currency, int amount);
+
+    /// For the engine: events wait in memory until this is called, at focus loss and at quit.
+    static void Flush();
 };

@@ -17,5 +17,8 @@ public:
     /// Makes the folders, writes aside, syncs and renames, so a failure leaves the old file whole.
     static bool Write(const std::filesystem::path& file, std::string_view content);
     static bool Append(const std::filesystem::path& file, std::string_view content);
+    /// True also when there was no such file.
     static bool Delete(const std::filesystem::path& file);
+    /// Moves a damaged file out of the way, to "<name>.damaged-<n>" with the first number that is free.
+    static bool SetAside(const std::filesystem::path& file);
 };

@@ -1,0 +1,153 @@
+#include "platform/storage/Files.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path dataFolder;
+
+/// An open file. Each step throws a std::system_error when it fails.
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        Check(m_Descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+    }
+
+    std::string ReadAll() const {
+        std::string content;
+        std::array<char, 65536> block;
+        while (const size_t count = Retry([&] { return read(m_Descriptor, block.data(), block.size()); })) {
+            content.append(block.data(), count);
+        }
+        return content;
+    }
+    void WriteAll(std::string_view content) const {
+        while (!content.empty()) {
+            content.remove_prefix(Retry([&] { return write(m_Descriptor, content.data(), content.size()); }));
+        }
+    }
+    void Sync() const { Check(fsync(m_Descriptor)); }
+    void Close() { Check(close(std::exchange(m_Descriptor, -1))); }
+
+private:
+    static void Check(ssize_t result) {
+        if (result < 0) throw std::system_error(errno, std::generic_category());
+    }
+    template <class Transfer>
+    static size_t Retry(Transfer transfer) {
+        ssize_t count = transfer();
+        while (count < 0 && errno == EINTR) count = transfer();
+        Check(count);
+        return static_cast<size_t>(count);
+    }
+
+    int m_Descriptor;
+};
+
+template <class Steps>
+bool Attempt(std::string_view verb, const fs::path& file, Steps steps) {
+    try {
+        steps();
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("Files: could not {} {}: {}", verb, file.string(), error.code().message());
+        return false;
+    }
+}
+
+fs::path MakeFolderOf(const fs::path& file) {
+    const fs::path folder = fs::absolute(file).parent_path();
+    fs::create_directories(folder);
+    return folder;
+}
+
+/// Makes a rename last through a power cut. Some file systems cannot, and the file is in place either way.
+void SyncFolder(const fs::path& folder) {
+    try {
+        OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
+    } catch (const std::system_error&) {
+    }
+}
+
+}  // namespace
+
+const fs::path& Files::DataFolder() {
+    return dataFolder;
+}
+
+void Files::SetDataFolder(const fs::path& folder) {
+    dataFolder = folder;
+    // Under a file size limit a write must fail, as on a full disk, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool Files::Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+std::optional<std::string> Files::Read(const fs::path& file) {
+    std::optional<std::string> content;
+    if (Exists(file)) Attempt("read", file, [&] { content = OpenFile(file, O_RDONLY).ReadAll(); });
+    return content;
+}
+
+bool Files::Write(const fs::path& file, std::string_view content) {
+    const fs::path aside = fs::path(file) += ".new";
+    const bool written = Attempt("write", file, [&] {
+        const fs::path folder = MakeFolderOf(file);
+        OpenFile output(aside, O_WRONLY | O_CREAT | O_TRUNC);
+        output.WriteAll(content);
+        output.Sync();
+        output.Close();
+        fs::rename(aside, file);
+        SyncFolder(folder);
+    });
+    if (!written) unlink(aside.c_str());
+    return written;
+}
+
+bool Files::Append(const fs::path& file, std::string_view content) {
+    return Attempt("append to", file, [&] {
+        MakeFolderOf(file);
+        OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+        const auto sizeBefore = fs::file_size(file);
+        try {
+            output.WriteAll(content);
+            output.Close();
+        } catch (const std::system_error&) {
+            std::error_code ignored;
+            fs::resize_file(file, sizeBefore, ignored);  // Half a record would spoil the next one too.
+            throw;
+        }
+    });
+}
+
+bool Files::Delete(const fs::path& file) {
+    return Attempt("delete", file, [&] { fs::remove(file); });
+}
+
+bool Files::SetAside(const fs::path& file) {
+    const auto numbered = [&](int number) { return fmt::format("{}.damaged-{}", file.string(), number); };
+    int number = 1;
+    while (Exists(numbered(number))) ++number;
+    return Attempt("set aside", file, [&] {
+        fs::rename(file, numbered(number));
+        Log::Warning("Files: the damaged file is kept as {}", numbered(number));
+    });
+}

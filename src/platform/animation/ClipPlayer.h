@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/Clip.h"
 #include "platform/scene/Component.h"
-
-/// What a clip or a path does at its end. ClampForever holds the last pose and goes on counting as playing.
-enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
 /// One clip of one player.
 struct ClipState {
@@ -22,6 +22,10 @@ struct ClipState {
 /// the object is hidden.
 class ClipPlayer : public Component {
 public:
+    ClipPlayer() = default;
+    /// `nodes` are the objects that the set's channels number.
+    ClipPlayer(std::shared_ptr<const ClipSet> clips, std::vector<Handle<SceneObject>> nodes);
+
     /// Stops the other clips. A clip that is playing is not restarted; an unknown name logs a warning and gives false.
     bool Play(std::string_view clip);
     /// As Play, blending from the present pose.
@@ -38,5 +42,29 @@ public:
 
     /// None for an unknown name.
     ClipState* State(std::string_view clip);
-    std::vector<ClipState>& States();
+    std::vector<ClipState>& States() { return m_States; }
+
+    /// Poses the nodes at once as the clip has them at this time, without playing it; false for an unknown name.
+    bool Sample(std::string_view clip, float time);
+
+protected:
+    void LateStep() override;
+    void OnEnabled() override;
+    void OnDisabled() override { Stop(); }
+
+private:
+    std::optional<size_t> IndexOf(std::string_view clip) const;
+    bool Start(std::string_view clip, float fadeSeconds);
+    void Pose(size_t clip, float time, float weight);
+
+    std::shared_ptr<const ClipSet> m_Clips = std::make_shared<ClipSet>();
+    std::vector<Handle<SceneObject>> m_Nodes;
+    std::vector<ClipState> m_States;
+    std::optional<size_t> m_Playing;
+
+    /// A value for each channel: as last shown, and as it was when the fade began.
+    std::vector<Vec4> m_Pose;
+    std::vector<Vec4> m_FadeFrom;
+    float m_FadeLength = 0;
+    float m_FadeTime = 0;
 };

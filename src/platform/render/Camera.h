@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/core/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/LiveComponent.h"
 
 /// Looks along its object's +z. Screen points are pixels of the view (see Screen), y up.
-class Camera : public Component {
+class Camera : public LiveComponent<Camera> {
 public:
     /// Vertical, in degrees.
     float fieldOfView = 60;

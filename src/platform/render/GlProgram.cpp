@@ -8,11 +8,19 @@
 namespace {
 
 constexpr GLsizei LongestMessage = 2048;
+constexpr std::string_view IncludeStart = "#include \"";
+
+std::string ReadSource(const std::string& path) {
+    const auto text = Resources::Read(path);
+    if (!text) throw std::runtime_error(fmt::format("\"{}\" is missing", path));
+    if (!text->starts_with(IncludeStart)) return *text;
+    const size_t nameEnd = text->find('"', IncludeStart.size());
+    const std::string included = text->substr(IncludeStart.size(), nameEnd - IncludeStart.size());
+    return fmt::format("{}#line 1\n{}", ReadSource(fmt::format("shaders/{}", included)), text->substr(nameEnd + 1));
+}
 
 void AttachShader(GLuint program, GLenum stage, const std::string& path, const std::string& defines) {
-    const auto body = Resources::Read(path);
-    if (!body) throw std::runtime_error(fmt::format("\"{}\" is missing", path));
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", defines, *body);
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", defines, ReadSource(path));
     const char* text = source.c_str();
 
     const GLuint shader = glCreateShader(stage);

@@ -4,7 +4,7 @@
 
 #include "platform/core/Colour.h"
 #include "platform/core/Math.h"
-#include "platform/scene/Component.h"
+#include "platform/scene/LiveComponent.h"
 
 class Mesh;
 
@@ -19,8 +19,11 @@ struct Material {
 };
 
 /// Draws a mesh at its object while it is live. Copies of one mesh with one material share a draw.
-class MeshRenderer : public Component {
+class MeshRenderer : public LiveComponent<MeshRenderer> {
 public:
+    explicit MeshRenderer(std::shared_ptr<const Mesh> shape = nullptr, Material finish = {})
+        : mesh(std::move(shape)), material(finish) {}
+
     std::shared_ptr<const Mesh> mesh;
     Material material;
 

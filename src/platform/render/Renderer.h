@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -9,6 +10,7 @@
 
 class SceneObject;
 class Template;
+struct Line;
 
 /// Draws the 3D scene. Nothing here touches the graphics device until something is drawn.
 ///
@@ -36,6 +38,8 @@ public:
 
     /// Draws sky, meshes and particles through the main camera into this part of the window.
     static void DrawScene(Rect viewport);
+    /// Adds lines in world space to the scene that was just drawn; see Engine::DrawingOverlays.
+    static void DrawLines(std::span<const Line> lines, Rect viewport);
     /// Draws the live meshes and particles from `root` down over what is there already, without fog or bend.
     static void DrawModel(const SceneObject& root, const ModelView& view, Rect viewport);
     /// The view in which the live meshes from `root` down fill a picture of the options' shape.

@@ -1,0 +1,33 @@
+#include "platform/audio/Audio.h"
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+void Audio::Open() {
+    Close();
+    try {
+        AudioDevice::current = std::make_shared<AudioDevice>();
+    } catch (const std::exception& error) {
+        Log::Info("Audio: {}; the game will be silent", error.what());
+    }
+}
+
+void Audio::OpenLoopback() {
+    Close();
+    AudioDevice::current = std::make_shared<AudioDevice>(LoopbackRate);
+}
+
+void Audio::Close() {
+    AudioSource::ForEachLive([](AudioSource& source) { source.Silence(); });
+    AudioDevice::current.reset();
+}
+
+void Audio::Tick() {
+    AudioSource::ForEachLive([](AudioSource& source) { source.Tick(Time::RealDelta()); });
+}
+
+std::vector<float> Audio::Listen(float seconds) {
+    return AudioDevice::current ? AudioDevice::current->Render(RoundToInt(seconds * LoopbackRate)) : std::vector<float>();
+}

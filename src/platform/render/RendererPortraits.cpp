@@ -12,8 +12,10 @@ constexpr int PortraitOversampling = 3;
 std::vector<Vec3> WorldVertices(const SceneObject& root) {
     std::vector<Vec3> points;
     for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->IsLive() || !renderer->mesh) continue;
-        for (const Vertex& vertex : renderer->mesh->Vertices()) points.push_back(renderer->Object().TransformPoint(vertex.position));
+        const bool isHalo = renderer->material.blend == Material::Blend::Additive;
+        if (!renderer->IsLive() || !renderer->mesh || isHalo) continue;
+        for (const Vertex& vertex : renderer->mesh->Vertices())
+            points.push_back(renderer->Object().TransformPoint(vertex.position));
     }
     return points;
 }
@@ -53,7 +55,8 @@ ModelView Renderer::Frame(const SceneObject& root, const PortraitOptions& option
 Picture Renderer::Portrait(const Template& model, const PortraitOptions& options) {
     SceneObject& copy = model.Instantiate();
     copy.Destroy();
-    if (auto* clips = copy.Get<ClipPlayer>(); clips && !options.clip.empty()) clips->Sample(options.clip, options.clipTime);
+    if (auto* clips = copy.Get<ClipPlayer>(); clips && !options.clip.empty())
+        clips->Sample(options.clip, options.clipTime);
 
     const RenderTarget target(options.width, options.height, PortraitOversampling);
     DrawModel(copy, Frame(copy, options), target.Viewport());

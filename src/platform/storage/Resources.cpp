@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 std::map<std::string, fs::path> redirections;
 
 const fs::path& ShareFolder() {
-    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/marigold-run";
+    static const fs::path folder =
+        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/marigold-run";
     return folder;
 }
 
@@ -26,8 +27,12 @@ fs::path Resources::SourcePath(const std::string& path) {
     return ShareFolder() / "resources" / path;
 }
 
+fs::path Resources::BakedPath(const std::string& path) {
+    return ShareFolder() / "baked" / path;
+}
+
 std::optional<fs::path> Resources::Locate(const std::string& path) {
-    for (const fs::path& file : {SourcePath(path), ShareFolder() / "baked" / path}) {
+    for (const fs::path& file : {SourcePath(path), BakedPath(path)}) {
         if (std::error_code ignored; fs::is_regular_file(file, ignored)) return file;
     }
     return std::nullopt;
@@ -53,4 +58,6 @@ Json Resources::ReadJson(const std::string& path) {
     }
 }
 
-void Resources::Redirect(const std::string& folder, const fs::path& place) { redirections[folder + "/"] = place; }
+void Resources::Redirect(const std::string& folder, const fs::path& place) {
+    redirections[folder + "/"] = place;
+}

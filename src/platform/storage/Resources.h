@@ -20,4 +20,5 @@ public:
     static void Redirect(const std::string& folder, const std::filesystem::path& place);
     /// Where a hand-written resource is or would be on disk, for tools that save one.
     static std::filesystem::path SourcePath(const std::string& path);
+    static std::filesystem::path BakedPath(const std::string& path);
 };

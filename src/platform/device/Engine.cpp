@@ -12,12 +12,12 @@
 #include "platform/device/Window.h"
 #include "platform/input/Input.h"
 #include "platform/net/Analytics.h"
-// TODO(base) #include "platform/net/Http.h"
+#include "platform/net/Http.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
-// TODO(base) #include "platform/storage/Settings.h"
+#include "platform/storage/Settings.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -33,7 +33,7 @@ void QuitOnSignals() {
 
 void FlushStores() {
     Preferences::Save();
-    // TODO(base) Analytics::Flush();
+    Analytics::Flush();
 }
 
 void DrawLayers() {
@@ -49,7 +49,7 @@ void DrawLayers() {
 
 Engine::Engine(const EngineOptions& options) {
     Files::SetDataFolder(options.dataFolder);
-    // TODO(base) Settings::Load();
+    Settings::Load();
     Screen::SetWindowSize(options.width, options.height);
     if (options.seed) Random::Seed(*options.seed);
     if (options.windowed) {
@@ -96,7 +96,7 @@ void Engine::RunFrame(float realDelta) {
         if (!goesOn) suspension = nullptr;
     } else {
         Scenes::RunFrame(realDelta, [] {
-            // TODO(base) Http::Poll();
+            Http::Poll();
             Canvas::HandleInput();
         });
     }

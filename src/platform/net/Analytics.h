@@ -15,6 +15,7 @@ public:
     static void LogEarn(std::string_view currency, int amount);
     static void LogSpend(std::string_view item, std::string_view currency, int amount);
 
-    /// For the engine: events wait in memory until this is called, at focus loss and at quit.
+    /// For the engine: at focus loss and at quit. Otherwise events wait in memory for a moment, and for the whole of a
+    /// run.
     static void Flush();
 };

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Signal.h"
 #include "platform/scene/Routine.h"
 
 /// Names and values, in order.
@@ -56,6 +57,9 @@ private:
 /// checked. A request fails, with a log line, when its address is empty or the device is offline.
 class Http {
 public:
+    /// Raised at the end of Poll, for services that have no component to wait in.
+    static inline Signal<> Polled;
+
     static HttpRequest Get(const std::string& url, const HttpOptions& options = {});
     static HttpRequest Head(const std::string& url, const HttpOptions& options = {});
     static HttpRequest PostForm(const std::string& url, const HttpFields& form, const HttpOptions& options = {});
@@ -63,6 +67,13 @@ public:
     static HttpRequest Post(const std::string& url, const std::string& body, const HttpOptions& options = {});
     static HttpRequest Put(const std::string& url, const std::string& body, const HttpOptions& options = {});
 
-    /// For the engine's loop, once a frame: moves the transfers on, and the services that wait for them.
+    /// For the engine's loop, once a frame: moves the transfers on.
     static void Poll();
+    /// Blocks until the request is over or the time is up. Only for when there will be no more frames.
+    static void WaitFor(const HttpRequest& request, float seconds);
+
+private:
+    static HttpRequest Send(const char* method, const std::string& url, const std::string* body,
+                            const HttpOptions& options, std::string_view contentType = "");
+    static void MoveTransfers();
 };

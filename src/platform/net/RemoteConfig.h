@@ -14,6 +14,9 @@ public:
     static void SetDefaults(const Json& defaults);
     /// Calls back on a later frame, whether or not the fetch succeeded.
     static void FetchAndActivate(std::function<void(bool succeeded)> done);
+    /// Lays an object of values over the defaults, in place of those activated before. Where a number is asked for,
+    /// a value that is none gives way to the default.
+    static void Activate(const Json& values);
 
     static int GetInt(std::string_view key);
     static float GetFloat(std::string_view key);

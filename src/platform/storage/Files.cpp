@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <system_error>
 
 #include <fcntl.h>
@@ -92,8 +91,6 @@ const fs::path& Files::DataFolder() {
 
 void Files::SetDataFolder(const fs::path& folder) {
     dataFolder = folder;
-    // Under a file size limit a write must fail, as on a full disk, instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool Files::Exists(const fs::path& file) {

@@ -151,6 +151,10 @@ void Preferences::HoldAutoSave(bool hold) {
     store.autoSaveHeld = hold;
 }
 
+bool Preferences::IsAutoSaveHeld() {
+    return store.autoSaveHeld;
+}
+
 void Preferences::Open() {
     store = {.file = StoreFile(Files::DataFolder() / "preferences.json"),
              .backup = StoreFile(Files::DataFolder() / "preferences.backup.json"),

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// The saved values: one namespace of integers, floats and texts, kept in "preferences.json". Reading a key of another
-/// type gives the default. Changes reach the disk at Save, at focus loss, at quit, and by themselves within five seconds.
+/// type gives the default. Changes reach the disk at Save, at focus loss, at quit, and by themselves within five
+/// seconds.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int absent = 0);
@@ -22,6 +23,7 @@ public:
     static bool Save();
     /// While held, the store is not written by itself, so that no frame of a run waits for the disk.
     static void HoldAutoSave(bool hold);
+    static bool IsAutoSaveHeld();
 
     /// For the engine's loop: reads the data folder's store, or its last good version if it is damaged.
     static void Open();

@@ -38,7 +38,9 @@ void Settings::Load() {
     try {
         settings = Files::Exists(file) ? ReadFlatObject(file) : Json();
     } catch (const JsonError& error) {
-        throw JsonError(fmt::format("{}: {}", file.string(), error.what()));
+        // The parser ends by quoting what it last read, which may be a key or a token.
+        const std::string_view fault = error.what();
+        throw JsonError(fmt::format("{}: {}", file.string(), fault.substr(0, fault.find("; last read"))));
     }
 }
 

@@ -1,34 +1,27 @@
 #pragma once
 
-enum class AdPosition { Top, Bottom };
+#include <string>
 
-class KTBanner {
-public:
-    bool isShowing = false;
-    void Show(AdPosition) {}
-    void Hide() {}
-    float GetBannerHeight() const { return 0; }
-};
+#include "platform/core/Json.h"
+#include "services/adverts/KelpieAdManager.h"
 
-class KTInterstitial {
-public:
-    bool IsReady() const { return false; }
-    void Show() {}
-};
+class PluginInterfaceAndroid;
 
-class KelpieAdManager {
-public:
-    enum class CreationStatus { NotCreated, InProgress, Created };
-    CreationStatus AdsCreated = CreationStatus::NotCreated;
-    KTBanner Banner;
-    KTInterstitial Interstitial;
-    void Create() {}
-};
-
+/// The hub through which the game reaches the adverts and the phone's own system.
 class PluginInterface {
 public:
-    static KelpieAdManager* AdsInstance() {
-        static KelpieAdManager manager;
-        return &manager;
-    }
+    /// Made on first use, on an object that outlives scene loads.
+    static KelpieAdManager* AdsInstance();
+    static PluginInterfaceAndroid& Instance();
+
+    /// Values of the resource "Keys", by a path such as "BaseLibrary/AndroidPackage".
+    static std::string GetKey(const std::string& path);
+    static std::vector<Json> GetArray(const std::string& path);
+    static std::string GetPackageName() { return GetKey("BaseLibrary/AndroidPackage"); }
+
+private:
+    static const Json& FindKey(const std::string& path, bool logSteps);
+
+    static inline Handle<KelpieAdManager> adInstance;
+    static inline Json mKeys;
 };

@@ -12,7 +12,7 @@
 #include "player/audio/GameAudioController.h"
 #include "player/runner/GamePlayer.h"
 #include "player/state/GameData.h"
-#include "profile/PLAYERDATA"
+#include "profile/PlayerData.h"
 #include "services/adverts/PluginInterface.h"
 #include "services/adverts/VideoRewardHelper.h"
 #include "world/run/csVeskRun.h"

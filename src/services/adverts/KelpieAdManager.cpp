@@ -15,15 +15,15 @@ int PlayersAge() { return csVeskRun::Instance ? csVeskRun::Instance->PlayersAge 
 }  // namespace
 
 KelpieAdManager::KelpieAdManager()
-    : BannerKey(Settings::GetText("bannerUnitId")),
-      VideoInterstitialKey(Settings::GetText("interstitialUnitId")),
-      RewardedKey(Settings::GetText("rewardedUnitId")) {}
+    : BannerKey(Settings::GetString("bannerUnitId")),
+      VideoInterstitialKey(Settings::GetString("interstitialUnitId")),
+      RewardedKey(Settings::GetString("rewardedUnitId")) {}
 
 void KelpieAdManager::Create() {
     AdsCreated = CreationStatus::InProgress;
     const bool allowed = QLConsentForm::personalisedAdsAllowed;
     AdvertProvider::partnerConsent = {allowed, allowed, allowed, allowed ? "1" : "0"};
-    if (std::string id = Settings::GetText("advertTestDeviceId"); !id.empty()) deviceIDs.push_back(std::move(id));
+    if (std::string id = Settings::GetString("advertTestDeviceId"); !id.empty()) deviceIDs.push_back(std::move(id));
     StartRoutine(StaggeredCreation());
     AdvertProvider::Initialise(this, [this] { OnInitialised(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/SINGLETON"
+#include "foundation/scene/Singleton.h"
 #include "services/adverts/RewardType.h"
 
 /// The one way to ask for a rewarded video and be paid for it. It also keeps the timer that paces interstitials.

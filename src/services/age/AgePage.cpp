@@ -4,7 +4,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Ui.h"
-#include "profile/PLAYERDATA"
+#include "profile/PlayerData.h"
 #include "services/age/PlayersAge.h"
 #include "world/run/csVeskRun.h"
 

@@ -3,7 +3,7 @@
 #include "menus/stack/NMenuManager.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
-#include "profile/PLAYERDATA"
+#include "profile/PlayerData.h"
 #include "services/age/PlayersAge.h"
 #include "world/run/csVeskRun.h"
 

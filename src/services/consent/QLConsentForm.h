@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menus/stack/IMenu.h"
-#include "profile/SAVED"
+#include "profile/Saved.h"
 
 /// Decides whether adverts may be personalised, asking the player where the law wants that, and then starts them.
 class QLConsentForm : public IMenu {

@@ -26,7 +26,7 @@ void AssembleRewards() {
         menu->Panel = &SceneObject::Create("Panel", &host);
         menu->Panel->SetActive(false);
     };
-    blank(menus.m_MenuResurrection);
+    MenuResurrection::Assemble();
     blank(menus.m_MenuDailyTask);
     blank(menus.m_DailyLogin);
     blank(menus.m_DaredevilPopup);
@@ -40,6 +40,4 @@ void AssembleRewards() {
     FWEventsManager::Instance = &host.Add<FWEventsManager>();
     menus.rewardTimer = &host.Add<RewardTimer>();
     KTCharacterRewards::Instance = &host.Add<KTCharacterRewards>();
-    menus.m_MenuResurrection->LoadingAd = &SceneObject::Create("LoadingAd", &host);
-    menus.m_MenuResurrection->LoadingAd->SetActive(false);
 }

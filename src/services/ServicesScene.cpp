@@ -2,6 +2,8 @@
 
 #include "menus/stack/NMenuManager.h"
 #include "platform/scene/SceneObject.h"
+#include "services/adverts/VideoRewardHelper.h"
+#include "services/age/SliderAgePage.h"
 #include "services/consent/QLConsentForm.h"
 #include "services/leaderboards/LeaderboardMenu.h"
 #include "services/leaderboards/MenuHighScore.h"
@@ -18,7 +20,9 @@ void AssembleServices() {
         menu->Panel->SetActive(false);
     };
     blank(menus.m_MenuHighScore);
-    blank(menus.m_ConsentForm);
+    VideoRewardHelper::Assemble();
+    SliderAgePage::Assemble();
+    QLConsentForm::Assemble();
     blank(menus.m_MoreGames);
     blank(menus.leaderboardMenu);
     host.Add<RateMeMenu>();

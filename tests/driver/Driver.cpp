@@ -63,7 +63,7 @@ const SceneObject* CoverOf(const WidgetInfo& widget) {
 bool Holds(std::string comparison) {
     const std::string wanted = PopWord(comparison);
     const std::string relation = PopWord(comparison);
-    const Json actual = Driver::State()[comparison];
+    const Json actual = Driver::Field(comparison);
     if (actual.GetKind() == Json::Kind::Absent) Fail("the state has no field \"{}\"", comparison);
     const std::partial_ordering order = actual.IsNumber() ? actual.AsFloat() <=> Number(wanted) : actual.AsText() <=> wanted;
     const std::map<std::string, bool> results{{"=", order == 0},  {"!=", order != 0}, {"<", order < 0},

@@ -21,6 +21,8 @@ public:
 
     /// The fields of the `state` line, apart from those that need a drawn frame.
     static Json State();
+    /// A field of the state, or a saved value such as "Coins"; absent for an unknown name.
+    static Json Field(const std::string& name);
     static std::string DescribeScreen();
 
 private:

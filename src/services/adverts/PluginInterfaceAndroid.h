@@ -9,12 +9,12 @@
 class PluginInterfaceAndroid {
 public:
     Json CallStaticNativeCode(const std::string& javaClass, const std::string& functionName, const std::vector<Json>& args = {}) const {
-        return PhoneSystem::CallStatic(javaClass, functionName, args);
+        return PhoneSystem::Call(javaClass, functionName, args);
     }
 
     /// On the object that the class's static method "instance" gives.
     Json CallNativeCode(const std::string& javaClass, const std::string& functionName, const std::vector<Json>& args = {}) const {
-        PhoneSystem::CallStatic(javaClass, "instance");
+        PhoneSystem::Call(javaClass, "instance");
         return PhoneSystem::Call(javaClass, functionName, args);
     }
 };

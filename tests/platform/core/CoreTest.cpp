@@ -21,7 +21,8 @@ TEST(Math, RotationsAreLeftHandedAndApplyRollThenPitchThenYaw) {
     ExpectNear(Euler(90, 0, 0) * Axis::Forward, Axis::Down);
     ExpectNear(Euler(90, 90, 90) * Axis::Right, Axis::Right);
     ExpectNear(LookRotation({0, -1, 1}) * Axis::Right, Axis::Right);
-    for (const Vec3 angles : {Vec3(14, 0, 0), Vec3(350, 200, 30), Vec3(270, 45, 0)}) ExpectNear(ToEuler(Euler(angles)), angles, 0.05f);
+    for (const Vec3& angles : {Vec3(14, 0, 0), Vec3(350, 200, 30), Vec3(270, 45, 0)})
+        ExpectNear(ToEuler(Euler(angles)), angles, 0.05f);
 }
 
 TEST(Math, EdgesOfTheNumberHelpers) {
@@ -66,7 +67,8 @@ TEST(DateTime, TextRoundTripsAndNonsenseIsRefused) {
     for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59", "9999-12-31T23:59:59"}) {
         EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
     }
-    for (const char* text : {"", "2025-02-29T00:00:00", "2025-01-01 00:00:00", "2025-01-01T24:00:00", "1/10/2026 12:00:00."}) {
+    for (const char* text :
+         {"", "2025-02-29T00:00:00", "2025-01-01 00:00:00", "2025-01-01T24:00:00", "1/10/2026 12:00:00."}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
     EXPECT_EQ(DateTime(2026, 1, 10).DayOfWeek(), 6);
@@ -93,7 +95,8 @@ TEST(Json, ReadsThroughTextAndWritesBackWhatItRead) {
 }
 
 TEST(Json, RefusesBrokenAndBottomlessDocuments) {
-    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("[1] 2"), std::string(100000, '[')}) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("[1] 2"), std::string(100000, '[')}) {
         EXPECT_THROW(Json::Parse(text), JsonError);
     }
 }

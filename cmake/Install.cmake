@@ -1,0 +1,7 @@
+install(TARGETS marigold-run DESTINATION bin)
+install(DIRECTORY resources DESTINATION share/marigold-run)
+install(DIRECTORY ${MARIGOLD_SHARE}/baked/models ${MARIGOLD_SHARE}/baked/sounds DESTINATION share/marigold-run/baked)
+file(REAL_PATH ${MARIGOLD_FONT} font)
+install(FILES ${font} DESTINATION share/marigold-run/baked/fonts RENAME Main.otf)
+install(FILES packaging/marigold-run.desktop DESTINATION share/applications)
+install(FILES resources/icons/marigold.svg DESTINATION share/icons/hicolor/scalable/apps RENAME marigold-run.svg)

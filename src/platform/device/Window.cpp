@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "platform/core/Strings.h"
 #include "platform/device/Application.h"
 #include "platform/device/Engine.h"
 #include "platform/device/Screen.h"
@@ -15,8 +16,11 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int SmallestSide = 240;
+constexpr int EdgeSamples = 4;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -42,7 +46,9 @@ std::optional<MouseButton> ButtonOf(int button) {
 }
 
 /// From the window's pixels, y down, to the view's, y up.
-Vec2 ToView(Vec2 point) { return Vec2(point.x, Screen::WindowSize().y - point.y) - Screen::Viewport().Min(); }
+Vec2 ToView(Vec2 point) {
+    return Vec2(point.x, Screen::WindowSize().y - point.y) - Screen::Viewport().Min();
+}
 
 bool HasRealDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -54,6 +60,13 @@ bool MonitorRunsAtSixty(SDL_Window* window) {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
     return mode.refresh_rate == 59 || mode.refresh_rate == 60;
+}
+
+/// Multisampling is nearly free on a graphics card, and far too slow without one.
+bool DrawsInSoftware() {
+    const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                               [&](const char* name) { return Strings::Contains(device, name); });
 }
 
 }  // namespace
@@ -69,11 +82,13 @@ Window::Window(bool visible) : m_Visible(visible) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Open();
     if (!visible) return;
 
+    if (!DrawsInSoftware()) ReopenWithSmoothEdges();
     SDL_SetWindowMinimumSize(m_Window, SmallestSide, SmallestSide);
     SDL_GL_SetSwapInterval(MonitorRunsAtSixty(m_Window) ? 1 : 0);
     TakeSizeFromWindow();
@@ -87,12 +102,29 @@ Window::~Window() {
 
 void Window::Open() {
     const glm::ivec2 size = Screen::WindowSize();
-    SDL_Window* opened = SDL_CreateWindow("Marigold run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    SDL_Window* opened = SDL_CreateWindow("Marigold run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!opened) Fail("The window could not be opened");
     if (!m_Context) m_Context = SDL_GL_CreateContext(opened);
-    if (!m_Context || SDL_GL_MakeCurrent(opened, m_Context) != 0) Fail("The game needs OpenGL ES 3.0");
+    if (!m_Context || SDL_GL_MakeCurrent(opened, m_Context) != 0) {
+        SDL_DestroyWindow(opened);
+        Fail("The game needs OpenGL ES 3.0");
+    }
     if (SDL_Window* old = std::exchange(m_Window, opened)) SDL_DestroyWindow(old);
+}
+
+void Window::ReopenWithSmoothEdges() {
+    const auto reopen = [this](int samples) {
+        SDL_GL_DeleteContext(std::exchange(m_Context, nullptr));
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        Open();
+    };
+    try {
+        reopen(EdgeSamples);
+    } catch (const std::runtime_error&) {
+        reopen(0);
+    }
 }
 
 void Window::TakeSizeFromWindow() {
@@ -125,7 +157,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             Input::FeedMouseMove(ToView({event.button.x, event.button.y}));
-            if (const auto button = ButtonOf(event.button.button)) Input::FeedMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
+            if (const auto button = ButtonOf(event.button.button))
+                Input::FeedMouseButton(*button, event.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEWHEEL: Input::FeedWheel(event.wheel.preciseY); break;
         case SDL_FINGERDOWN:
@@ -146,7 +179,8 @@ void Window::HandleFinger(const SDL_Event& event) {
     const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                           : TouchPhase::Moved;
-    Input::FeedFinger(static_cast<int>(slot - m_Fingers.begin()), phase, ToView(Vec2(finger.x, finger.y) * Screen::WindowSize()));
+    Input::FeedFinger(static_cast<int>(slot - m_Fingers.begin()), phase,
+                      ToView(Vec2(finger.x, finger.y) * Screen::WindowSize()));
 }
 
 void Window::BeginDrawing() {
@@ -164,7 +198,9 @@ void Window::BeginDrawing() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Window::Present() { m_Visible ? SDL_GL_SwapWindow(m_Window) : glFinish(); }
+void Window::Present() {
+    m_Visible ? SDL_GL_SwapWindow(m_Window) : glFinish();
+}
 
 void Window::SavePicture(const std::filesystem::path& file) const {
     const glm::ivec2 size = Screen::WindowSize();
@@ -177,8 +213,9 @@ void Window::SavePicture(const std::filesystem::path& file) const {
     }
     for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
 
-    const Surface picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, static_cast<int>(pitch), SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) Fail(fmt::format("{} could not be saved", file.string()));
+    const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, static_cast<int>(pitch),
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0)
+        Fail(fmt::format("{} could not be saved", file.string()));
 }

@@ -26,6 +26,8 @@ public:
 
 private:
     void Open();
+    /// Replaces the window by one with multisampling, if the graphics device offers it.
+    void ReopenWithSmoothEdges();
     void Handle(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
     void TakeSizeFromWindow();

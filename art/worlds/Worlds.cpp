@@ -1,4 +1,4 @@
-#include "worlds/common/Furniture.h"
+#include "worlds/Traffic.h"
 #include "worlds/tile/Site.h"
 
 namespace {
@@ -77,4 +77,5 @@ void AddWorld(Catalogue& catalogue, const World& world) {
 
 void AddWorlds(Catalogue& catalogue) {
     for (const World* world : {&Islands, &Arctic, &Aztec, &City}) AddWorld(catalogue, *world);
+    AddTraffic(catalogue);
 }

@@ -271,8 +271,3 @@ const World Islands{"Islands",
                     {CaveRoad, CaveGround, {0x7fe8e0, 0x25b8cc, 0x1668b0, true}, DressCave, CaveGate, true},
                     DressHome,
                     Backdrop};
-
-// TODO(worlds): stand-ins until the other worlds are modelled.
-const World Arctic{"Arctic", Islands.inner, Islands.outer, Islands.park, Islands.tunnel, DressHome, Backdrop};
-const World Aztec{"Aztec", Islands.inner, Islands.outer, Islands.park, Islands.tunnel, DressHome, Backdrop};
-const World City{"City", Islands.inner, Islands.outer, Islands.park, Islands.tunnel, DressHome, Backdrop};

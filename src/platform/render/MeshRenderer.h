@@ -26,6 +26,8 @@ public:
 
     std::shared_ptr<const Mesh> mesh;
     Material material;
+    /// How far scrolling scenery has slid its surface. Vertex colours do not show it; a textured finish would.
+    Vec2 textureOffset;
 
     Bounds WorldBounds() const;
 };

@@ -8,7 +8,7 @@
 #include "platform/core/Math.h"
 #include "player/state/GameState.h"
 
-class QLTile;
+struct QLTile;
 class stCell;
 enum class enCellSubTheme;
 enum class enCellTheme;

@@ -41,7 +41,7 @@ public:
     void Create();
     /// Empties the segment lists.
     void Reset();
-    /// Every tile and obstacle template.
+    /// Every model of the world: backdrop, tiles and obstacles.
     std::vector<Template> Templates() const;
     /// The inner set stands in for the tutorials and for a set that is missing.
     const FernwayRunSubTheme& SetFor(enCellSubTheme subTheme) const;

@@ -26,7 +26,8 @@ public:
     Entry TransitionThemeCity, TransitionThemePark, TransitionThemeSubway, TransitionThemeSuburbs;
     std::vector<Entry> RunATiles, RunBTiles, RunCTiles, RunDTiles;
 
-    /// Takes whichever models exist in a folder such as "Worlds/Islands/Park".
+    /// Takes whichever models exist in a folder such as "Worlds/Islands/Park". The first straight stands in for a
+    /// missing start or revive tile.
     static FernwayRunSubTheme Load(const std::string& folder);
 
     void Initialize(enCellTheme cellTheme);

@@ -45,7 +45,9 @@ public:
     Vec3 RotReOrient(Vec3 vec) const;
 
 private:
-    void ApplyOverrides();
+    /// Returns the idle sound that holds for this placement.
+    VKObstacleDefinition::IdleSound ApplyOverrides();
+    void StartIdleSound(VKObstacleDefinition::IdleSound sound);
     void UpdateMovement();
     void UpdateRotation();
     void UpdateOnce();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "foundation/pooling/PoolingManager.h"
+#include "foundation/scene/PoolingManager.h"
 
 /// A pooled model lying on a cell, and what kind of thing it is.
 template <class Type>

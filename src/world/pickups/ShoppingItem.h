@@ -10,6 +10,9 @@ public:
 
     /// Gives the item that kind's id and model.
     void SetType(csVeskRun::SHOPPINGITEMTYPE kind);
+    /// Takes the item off the track for good.
+    void Remove();
+
     /// Where the model of a kind is found.
     static std::string ModelPath(csVeskRun::SHOPPINGITEMTYPE kind);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -193,7 +194,8 @@ private:
     void CreateInitialObstacles();
     void CreatePowerups();
 
-    void LeavePlayTest();
+    /// Clears what would otherwise outlive the scene.
+    static void ForgetRun();
     void CollectFlyingCoins();
     void EaseCameraOffset();
     void ClearFlightPath();
@@ -203,10 +205,22 @@ private:
 
     /// The play test's environment during one, otherwise that of this theme.
     FernwayRunEnvironment& EnvironmentOrTest(enCellTheme theme) const;
+    void TearDownTrack();
     void BuildStartChain(FernwayRunEnvironment& enviro);
-    void AddHeadCell(enCellType type);
+    void MakeCurrent(FernwayRunEnvironment& enviro, const VeskRunObstacles& obs, enCellTheme theme);
+    /// Reads a world's models ahead of their use, one a frame.
+    void Preload(const FernwayRunEnvironment& enviro);
+    stCell& AddHeadCell(enCellType type);
+    bool ReleaseCellsBehindRunner();
+    /// Also drops the queued tiles and the trash dumper.
+    void ReleaseCellsIf(const std::function<bool(const stCell&)>& chosen);
     void TopUpTileQueue();
-    void EmptyTileQueue();
     bool PassesPowerupGate(const QLPowerupDefinition& slot);
     void PlacePowerup(stCell& cell, PowerUpType type, Vec3 position);
+    void PlaceLetter(stCell& cell, Vec3 position);
+    void PlaceShoppingItem(stCell& cell, Vec3 position);
+
+    /// A rebase is under way.
+    bool updateNeeded = false;
+    RoutineHandle m_Preloading;
 };

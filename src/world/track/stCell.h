@@ -92,6 +92,7 @@ public:
 
     /// The neighbour in the cell's own direction; none at the chain's end.
     std::shared_ptr<stCell> GetNextCell() const { return Neighbour(CellDirection); }
+    std::shared_ptr<stCell> GetCellAfterNext() const;
     /// None at the chain's head, and once the cell behind has been dropped by everyone.
     std::shared_ptr<stCell> Previous();
     void SetPrevious(const std::shared_ptr<stCell>& previous) { m_Previous = previous; }

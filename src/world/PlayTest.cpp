@@ -1,0 +1,5 @@
+#include "world/PlayTest.h"
+
+#include "profile/GameConstants.h"
+
+float PlayTest::TestingSpeed = GameConstants::MinSpeed;

@@ -34,6 +34,8 @@ public:
 
     /// Draws what has been added; needs the graphics device. Leaves depth tests, culling and clipping switched off.
     void Flush();
+    /// Has the graphics device cut off at these pixels of the viewport, for other drawing between two flushes.
+    void Scissor(std::optional<Rect> clip) const;
 
 private:
     struct Batch {

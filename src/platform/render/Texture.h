@@ -11,7 +11,7 @@
 class Texture {
 public:
     explicit Texture(Bitmap pixels);
-    /// A clear texture that keeps no copy in memory and is filled through Paste.
+    /// Keeps no copy in memory, and holds only what is pasted into it.
     Texture(int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;

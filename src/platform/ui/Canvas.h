@@ -18,6 +18,8 @@ public:
     explicit CanvasLayer(int drawOrder = CanvasOrder::Screens);
 
     int order;
+
+    static std::vector<CanvasLayer*> LiveInOrder();
 };
 
 /// A widget that can be seen. A text's label is its text, a button's the text inside it.

@@ -50,6 +50,8 @@ public:
 private:
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
+    Vec2 AnchorSpan() const;
+    void Change(Vec2& value, Vec2 to);
 
     Vec2 m_AnchorMin{0.5f}, m_AnchorMax{0.5f}, m_Pivot{0.5f}, m_SizeDelta{100};
     /// Where the anchors were, and in which parent, when the object was last placed.

@@ -6,6 +6,9 @@
 /// One finger on a control. Positions are pixels of the view; UiRect::ScreenToLocal converts them.
 struct PointerEvent {
     Vec2 position, delta, pressPosition;
+
+    /// Whether it has come too far from where it went down to be a tap.
+    bool IsDrag() const;
 };
 
 /// Takes the touches that begin in its rectangle, or on something below it that blocks, and follows them to their end.

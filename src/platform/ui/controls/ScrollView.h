@@ -34,6 +34,7 @@ private:
     void Pressed(const PointerEvent& event) override;
     void Dragged(const PointerEvent& event) override;
     void Released(bool inside) override;
+    bool YieldsDrags() const override { return !m_Dragging; }
 
     Vec2 Axes() const { return {horizontal, vertical}; }
     Vec2 Position() const;

@@ -24,7 +24,8 @@ public:
     void Draw(Brush& brush) override;
 
 private:
-    void FrameStep() override;
+    /// Late, so that the key that ends the edit is not seen by the game in the same frame.
+    void LateStep() override;
     void OnDisabled() override { EndEdit(); }
     void Released(bool inside) override;
     bool YieldsDrags() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ui/layout/Insets.h"
 #include "platform/ui/widgets/Widget.h"
 
 /// Places its object's active children in a row, a column (from the top) or a grid, late in every frame. Children keep
@@ -14,8 +15,7 @@ public:
 
     Kind kind;
     Vec2 spacing;
-    /// Left, top, right, bottom.
-    Vec4 padding;
+    Insets padding;
     /// Where the children sit when there is room to spare: (0, 0) is bottom left, (1, 1) top right.
     Vec2 alignment{0.5f};
     /// Makes the rectangle as long as its children, as the content of a scroll view needs.
@@ -30,7 +30,6 @@ public:
 private:
     void LateStep() override { Arrange(); }
 
-    Rect InnerRect() const;
     void Fit(int axis, float length);
     void ArrangeLine(const std::vector<UiRect*>& children, int axis);
     void ArrangeGrid(const std::vector<UiRect*>& children);

@@ -28,4 +28,12 @@ public:
 
     void Draw(Brush& brush) override;
     bool CatchesPointer() const override { return blocksPointer; }
+
+private:
+    /// Where the sprite goes within the widget's rectangle.
+    Rect Frame(Rect box) const;
+    void DrawSprite(const Brush& brush, Rect rect) const;
+    void DrawPicture(const Brush& brush, Rect rect) const;
+    void DrawLinearFill(Brush& brush, Rect rect, float amount) const;
+    void DrawRadialFill(Brush& brush, Rect rect, float amount) const;
 };

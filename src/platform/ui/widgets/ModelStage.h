@@ -23,7 +23,7 @@ public:
     void Draw(Brush& brush) override;
 
 private:
-    void LateStep() override;
+    void CreationStep() override;
 
     Handle<SceneObject> m_Shown;
 };

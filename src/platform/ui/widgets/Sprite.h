@@ -11,6 +11,8 @@ class Texture;
 /// ("panel"), "sunburst", or "portrait:<model path>". The default one is a plain rectangle.
 class Sprite {
 public:
+    enum class Kind { Rectangle, Shape, Sunburst, Picture, Texture, Missing };
+
     Sprite() = default;
     Sprite(std::string name) : m_Name(std::move(name)) {}
     Sprite(const char* name) : m_Name(name) {}
@@ -19,7 +21,8 @@ public:
     const std::string& Name() const { return m_Name; }
     /// None unless it was made from one.
     const std::shared_ptr<const Texture>& GetTexture() const { return m_Texture; }
-    bool Exists() const;
+    Kind GetKind() const;
+    bool Exists() const { return GetKind() != Kind::Missing; }
     /// Of an icon, a portrait or a texture; zero for what has no size of its own.
     Vec2 Size() const;
 

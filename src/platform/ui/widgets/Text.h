@@ -20,6 +20,7 @@ public:
     /// In a row: the rectangle is as wide as the text, as far as there is room.
     bool hugs = false;
     /// The outline's width and the shadow's drop are fractions of the font size; the outline's is at most 0.14.
+    /// The shadow has the outline's colour.
     Colour outlineColour = Colour::Clear;
     float outlineWidth = 0.09f;
     float shadowDrop = 0;

@@ -27,8 +27,10 @@ public:
 
 private:
     void OnEnabled() override;
+    Routine HideAfter(float seconds);
 
     const ParticleStyle& m_Style;
     std::optional<float> m_StartTime;
     unsigned m_Seed = 0;
+    RoutineHandle m_Hiding;
 };

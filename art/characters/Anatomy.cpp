@@ -108,7 +108,8 @@ Mesh Hand(Colour colour, float size) {
 
 Mesh Shoe(Colour upper, Colour sole) {
     const Mesh toe = Dome(1, upper, 8).Smooth().Scale(0.064f, 0.078f, 0.104f).Up(0.026f);
-    return (toe + Cylinder(1, 0.028f, sole, 8).Smooth().Scale(0.069f, 1, 0.11f)).At(0, -AnkleHeight, 0.03f);
+    const Mesh tread = Patch(Rectangle(0.085f, 0.024f), upper).InsideOut().Row(3, {0, 0, 0.05f}).Up(-0.002f);
+    return (toe + tread + Cylinder(1, 0.028f, sole, 8).Smooth().Scale(0.069f, 1, 0.11f)).At(0, -AnkleHeight, 0.03f);
 }
 
 Mesh Paw(Colour colour, Colour claws) {

@@ -33,7 +33,7 @@ Figure Goldie() {
                      Hoop(0.052f, 0.022f, Teal, 7).TurnX(-48).At(0, 0.175f, -0.17f);
     const Mesh ponytail = Strand({{0, 0.15f, -0.15f}, {0, 0.235f, -0.26f}, {0, 0.15f, -0.36f}, {0, -0.08f, -0.33f}},
                                  {0.035f, 0.085f, 0.1f, 0}, hair, 7);
-    goldie.tress = {ponytail.Gradient(0xffd04a, 0xf57c22), {0, 0.17f, -0.17f}, 0.7f};
+    goldie.tress = {ponytail.Gradient(0xffa51f, 0xf2691a), {0, 0.17f, -0.17f}, 0.7f};
 
     const Mesh pocket = Decal({{-0.07f, 0.43f}, {0, 0.43f}, {0, 0.5f}, {-0.045f, 0.5f}}, Yellow).Mirror();
     goldie.torso += Stamp(goldie.torso, pocket) + Hoop(0.085f, 0.036f, Yellow, 8).TurnX(12).At(0, 0.665f, -0.012f) +

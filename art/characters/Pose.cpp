@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr float KneeSplay = 12;
+
 Pose::Value OnSide(Pose::Value left, Side side) {
     return Pose::Value(int(left) + int(side));
 }
@@ -69,7 +71,8 @@ LegAngles SolveLeg(const Pose& pose, Side side) {
 
     // The two bones are equally long, so the thigh swings forward by half of the knee's bend.
     const float halfBend = glm::degrees(std::acos(std::min(glm::length(reach) / (2 * LegBone), 1.0f)));
-    const glm::quat thigh = glm::quat(Vec3(0, -1, 0), glm::normalize(reach)) * Rotation({-halfBend, 0, 0});
+    const glm::quat thigh =
+        glm::quat(Vec3(0, -1, 0), glm::normalize(reach)) * Rotation({-halfBend, KneeSplay * Sign(side), 0});
     const Vec3 knee(2 * halfBend, 0, 0);
     const glm::quat foot =
         glm::inverse(hips * thigh * Rotation(knee)) * Rotation(pose[OnSide(Pose::LeftFootTurn, side)]);

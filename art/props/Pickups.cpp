@@ -133,11 +133,11 @@ Mesh CoinShape(float radius) {
     const Mesh rim =
         Lathe({{0.74f, -0.17f}, {1, 0}, {0.74f, 0.17f}}, White, 10).TurnX(90).PaintCorners([](const Vertex& corner) {
             return corner.position.z * corner.position.z < 0.01f
-                       ? Colour(0xeb9a10)
-                       : Mix(0xffc72e, 0xfff59a, 0.5f + 0.6f * corner.position.y);
+                       ? Colour(0xc96a00)
+                       : Mix(0xffd21f, 0xfff566, 0.5f + 0.6f * corner.position.y);
         });
-    const Mesh face = Decal(Oval(0.745f, 0.745f, 10), White).TurnZ(18).Gradient(0xffc823, 0xf5a00f).At(0, 0, 0.17f) +
-                      Decal(Star(4, 0.58f, 0.24f), 0xfff3a6).At(0, 0, 0.2f);
+    const Mesh face = Decal(Oval(0.745f, 0.745f, 10), White).TurnZ(18).Gradient(0xffd60a, 0xffab00).At(0, 0, 0.17f) +
+                      Decal(Star(4, 0.58f, 0.24f), 0xfffbd0).At(0, 0, 0.2f);
     return (rim + face.MirrorZ()).Scale(radius).Unlit();
 }
 

@@ -1,0 +1,43 @@
+#include "player/PlayerScene.h"
+
+#include "platform/render/Camera.h"
+#include "player/animation/AnimationSpeedController.h"
+#include "player/audio/AudioManager.h"
+#include "player/audio/GameAudioController.h"
+#include "player/camera/CutsceneCameraTransform.h"
+#include "player/camera/csSmoothFollow.h"
+#include "player/input/InputManager.h"
+#include "player/registry/BMXCharaceBikeManager.h"
+#include "player/runner/GamePlayer.h"
+#include "player/state/GameData.h"
+#include "@PlayerData.h"
+
+namespace {
+
+void AssembleCamera() {
+    const CutsceneCameraTransform& pose = CutsceneCameraTransform::FW2_MAINMENU;
+    SceneObject& camera = SceneObject::Create("Main Camera");
+    camera.SetPosition(pose.CamPosition);
+    camera.SetEulerAngles(pose.CamRotation);
+    camera.Add<Camera>().fieldOfView = pose.CamFOV;
+    camera.Add<csSmoothFollow>();
+    camera.Add<AudioSource>().loop = true;  // The music.
+}
+
+void AssembleSound() {
+    SceneObject& sound = SceneObject::Create("Sound");
+    sound.Add<AudioManager>();
+    sound.Add<GameAudioController>();
+}
+
+}  // namespace
+
+void AssemblePlayer() {
+    GameData::CharacterTokens = PlayerData::CharacterTokens;
+    AssembleCamera();
+    AssembleSound();
+    SceneObject::Create("Input").Add<InputManager>();
+    SceneObject::Create("Animation Speeds").Add<AnimationSpeedController>();
+    BMXCharaceBikeManager::Assemble();
+    GamePlayer::Assemble();
+}

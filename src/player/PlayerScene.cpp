@@ -10,7 +10,7 @@
 #include "player/registry/BMXCharaceBikeManager.h"
 #include "player/runner/GamePlayer.h"
 #include "player/state/GameData.h"
-#include "@PlayerData.h"
+#include "profile/PlayerData.h"
 
 namespace {
 

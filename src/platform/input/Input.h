@@ -39,6 +39,9 @@ public:
     /// Off where the arrow keys are wanted as keys only.
     static inline bool arrowKeysSwipe = true;
 
+    /// Which way the device is tilted, in units of gravity; zero where there is no sensor.
+    static inline Vec3 acceleration;
+
     static const std::vector<Touch>& Touches();
 
     /// All three are false while the keyboard is captured.

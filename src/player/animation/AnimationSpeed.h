@@ -7,6 +7,9 @@
 /// Lets AnimationSpeedController freeze and slow the clips of this object.
 class AnimationSpeed : public Component {
 public:
+    /// A toy that some characters play with while idle; it is hidden during a run.
+    Handle<SceneObject> Ball;
+
     void PauseAnimations();
     void ResumeAnimations();
     void SlowMoAnimations();

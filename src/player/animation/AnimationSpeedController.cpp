@@ -2,7 +2,7 @@
 
 #include "player/animation/AnimationSpeed.h"
 #include "player/state/GameData.h"
-#include "@PlayerData.h"
+#include "profile/PlayerData.h"
 
 void AnimationSpeedController::FrameStep() {
     const auto tellAll = [](void (AnimationSpeed::*change)()) { std::ranges::for_each(AnimationPauseList, change); };
@@ -14,6 +14,7 @@ void AnimationSpeedController::FrameStep() {
         currentSpeed = GameData::UpdateTimeMultiplier;
         tellAll(&AnimationSpeed::SlowMoAnimations);
     } else if (!PlayerData::CompletedFirstTutorial) {
-        tellAll(GameData::TutorialSpeed == 1 ? &AnimationSpeed::UpdateNormalSpeed : &AnimationSpeed::UpdateTutorialSpeed);
+        tellAll(GameData::TutorialSpeed == 1 ? &AnimationSpeed::UpdateNormalSpeed
+                                             : &AnimationSpeed::UpdateTutorialSpeed);
     }
 }

@@ -1,6 +1,7 @@
 #include "player/animation/PlayerAnimation.h"
 
 #include "platform/core/Random.h"
+#include "player/animation/AnimationSpeed.h"
 #include "player/audio/GameAudioController.h"
 
 namespace {
@@ -51,13 +52,15 @@ const PlayerAnimation::Move PlayerAnimation::STUMBLE_RIGHT{"Running_StumbleRight
 const PlayerAnimation::Move PlayerAnimation::RAMP_JUMP{"Running_Flip", "Hb_Jump_03"};
 const PlayerAnimation::Move PlayerAnimation::GRIND_RIGHT{"New Grind", "HB_Char_Ride"};
 
-PlayerAnimation::PlayerAnimation(SceneObject& model, SceneObject& board, SceneObject& deathRocket, SceneObject& grindSparks)
+PlayerAnimation::PlayerAnimation(SceneObject& model, SceneObject& board, SceneObject& deathRocket,
+                                 SceneObject& grindSparks)
     : m_playerAnim(&model.GetOrAdd<ClipPlayer>()),
       m_BoardAnim(&board.GetOrAdd<ClipPlayer>()),
       m_RocketAnim(&deathRocket.GetOrAdd<ClipPlayer>()),
       GrindSparks(&grindSparks) {
     grindSparks.SetActive(false);
     board.SetActive(false);
+    if (const auto* speed = model.Get<AnimationSpeed>(); speed && speed->Ball) speed->Ball->SetActive(false);
 }
 
 void PlayerAnimation::PlayPlayerAnimation(std::string_view clip, bool crossfade) {
@@ -128,7 +131,8 @@ void PlayerAnimation::CheckGrinding(bool onGround) {
         case State::JUMPING:
         case State::STUMBLE_LEFT:
         case State::STUMBLE_RIGHT:
-            if (onGround && !IsPlayingAny({JUMP, DOUBLE_JUMP, STUMBLE_LEFT, STUMBLE_RIGHT})) Enter(State::GRINDING, Clip(GRIND_RIGHT), false);
+            if (onGround && !IsPlayingAny({JUMP, DOUBLE_JUMP, STUMBLE_LEFT, STUMBLE_RIGHT}))
+                Enter(State::GRINDING, Clip(GRIND_RIGHT), false);
             break;
         default: break;
     }
@@ -136,7 +140,7 @@ void PlayerAnimation::CheckGrinding(bool onGround) {
 
 void PlayerAnimation::CheckDeathRocket() {
     if (!IsRidingDeathRocket() || IsPlaying(START_DEATH_ROCKET)) return;
-    m_playerAnim->Play(RIDE_DEATH_ROCKET);
+    m_playerAnim->Play(PlainRun);
     m_RocketAnim->Play(RIDE_DEATH_ROCKET);
 }
 
@@ -166,15 +170,21 @@ void PlayerAnimation::ChangeLane(bool left, bool onGround) {
     PlayPlayerAnimation(clip, again || !onGround);
 }
 
-void PlayerAnimation::Jump(bool doubleJump) { Enter(State::JUMPING, Clip(doubleJump ? DOUBLE_JUMP : JUMP), true); }
+void PlayerAnimation::Jump(bool doubleJump) {
+    Enter(State::JUMPING, Clip(doubleJump ? DOUBLE_JUMP : JUMP), true);
+}
 
-void PlayerAnimation::RampJump() { Enter(State::RAMP_JUMP, Clip(RAMP_JUMP), false); }
+void PlayerAnimation::RampJump() {
+    Enter(State::RAMP_JUMP, Clip(RAMP_JUMP), false);
+}
 
 void PlayerAnimation::JumpDrop(bool dead, float distance) {
     using enum PlayerState;
     const State state = m_playerAnimationState;
     if (dead || state == State::FLYING || state == State::HELICOPTER || state == State::RIDE_DEATH_ROCKET) return;
-    if (IsPlaying(PlainRun) || IsPlaying(HELMET_HIT) || IsPlayingAny({JUMP_DROP, SLIDE, JUMP, DOUBLE_JUMP, RAMP_JUMP, JUMP_LAND})) return;
+    if (IsPlaying(PlainRun) || IsPlaying(HELMET_HIT) ||
+        IsPlayingAny({JUMP_DROP, SLIDE, JUMP, DOUBLE_JUMP, RAMP_JUMP, JUMP_LAND}))
+        return;
     const bool onSlope = currentPlayerState == OnHill || currentPlayerState == MegaRamp;
     if (!onSlope && currentPlayerState != Running && currentPlayerState != Halfpipe) return;
 
@@ -196,13 +206,17 @@ void PlayerAnimation::CheckSlide() {
     if (!IsSlideClipPlaying() && m_playerAnimationState != State::RIDE_DEATH_ROCKET) PlayRun(false);
 }
 
-bool PlayerAnimation::IsSlideClipPlaying() const { return IsPlayingAny({SLIDE}); }
+bool PlayerAnimation::IsSlideClipPlaying() const {
+    return IsPlayingAny({SLIDE});
+}
 
 void PlayerAnimation::Stumble(bool left) {
     Enter(left ? State::STUMBLE_LEFT : State::STUMBLE_RIGHT, Clip(left ? STUMBLE_LEFT : STUMBLE_RIGHT), true);
 }
 
-void PlayerAnimation::HelmetHit() { Enter(State::HELMET_HIT, HELMET_HIT, false); }
+void PlayerAnimation::HelmetHit() {
+    Enter(State::HELMET_HIT, HELMET_HIT, false);
+}
 
 void PlayerAnimation::PlayDeathAnim(VKObstacleDefinition::AnimationType type) {
     using Type = VKObstacleDefinition::AnimationType;
@@ -210,9 +224,7 @@ void PlayerAnimation::PlayDeathAnim(VKObstacleDefinition::AnimationType type) {
         case Type::HIT_MOVING:
             GameAudioController::PlayCarSkid();
             return Enter(State::HIT_MOVING, "Running_HitMoving", false);
-        case Type::SWIM:
-            GameAudioController::PlayWaterSplash();
-            return Enter(State::HIT_MOVING, "HB_Char_Swim", false);
+        case Type::SWIM: GameAudioController::PlayWaterSplash(); return Enter(State::HIT_MOVING, "HB_Char_Swim", false);
         case Type::HIT_DUCK: return Enter(State::HIT_DUCK, "Running_HitDuck", false);
         case Type::HIT_JUMP: return Enter(State::HIT_JUMP, HIT_JUMP, false);
         case Type::HIT_BANANA: return Enter(State::HIT_MOVING, HIT_LARGE.onFoot, false);
@@ -241,6 +253,7 @@ void PlayerAnimation::OpenGlider() {
 
 void PlayerAnimation::StopGlide() {
     Flying = false;
+    currentPlayerState = PlayerState::Running;
     m_playerAnimationState = State::FALLING;
 }
 
@@ -259,9 +272,13 @@ bool PlayerAnimation::IsRidingDeathRocket() const {
     return m_playerAnimationState == State::RIDE_DEATH_ROCKET && !IsPlaying(END_DEATH_ROCKET);
 }
 
-void PlayerAnimation::StartHelicopter() { Enter(State::HELICOPTER_START, PlainRun, false); }
+void PlayerAnimation::StartHelicopter() {
+    Enter(State::HELICOPTER_START, PlainRun, false);
+}
 
-void PlayerAnimation::PlayPortal() { Enter(State::PORTAL, Clip(GRIND_RIGHT), true); }
+void PlayerAnimation::PlayPortal() {
+    Enter(State::PORTAL, Clip(GRIND_RIGHT), true);
+}
 
 void PlayerAnimation::CheckIdle() {
     if (m_playerAnimationState != State::IDLE || m_IdleRoutine.IsRunning()) return;
@@ -269,7 +286,8 @@ void PlayerAnimation::CheckIdle() {
 }
 
 Routine PlayerAnimation::ChangeIdle(Handle<ClipPlayer> clips) {
-    const auto playing = std::ranges::find_if(clips->States(), [&](const ClipState& state) { return clips->IsPlaying(state.name); });
+    const auto playing =
+        std::ranges::find_if(clips->States(), [&](const ClipState& state) { return clips->IsPlaying(state.name); });
     const float length = playing == clips->States().end() ? 0 : playing->length;
     co_await Seconds(length);
     clips->CrossFade(Random::Pick(IdleClips));

@@ -6,7 +6,7 @@
 #include "platform/animation/ClipPlayer.h"
 #include "platform/scene/SceneObject.h"
 #include "player/state/PlayerState.h"
-#include "@VKObstacleDefinition.h"
+#include "world/obstacles/VKObstacleDefinition.h"
 
 /// Chooses and plays the clips of the character and, while it is out, of the hoverboard. One is made for every run.
 class PlayerAnimation {
@@ -66,8 +66,8 @@ private:
         std::string_view onFoot, onBoard;
     };
 
-    static const Move RUN, MOVE_LEFT, MOVE_RIGHT, JUMP, DOUBLE_JUMP, JUMP_DROP, JUMP_LAND, SLIDE, HIT_LARGE, STUMBLE_LEFT, STUMBLE_RIGHT,
-        RAMP_JUMP, GRIND_RIGHT;
+    static const Move RUN, MOVE_LEFT, MOVE_RIGHT, JUMP, DOUBLE_JUMP, JUMP_DROP, JUMP_LAND, SLIDE, HIT_LARGE,
+        STUMBLE_LEFT, STUMBLE_RIGHT, RAMP_JUMP, GRIND_RIGHT;
 
     static Routine ChangeIdle(Handle<ClipPlayer> clips);
 

@@ -5,8 +5,8 @@
 #include "platform/scene/SceneObject.h"
 #include "player/audio/GameAudioController.h"
 #include "player/state/GameData.h"
-#include "@PlayerData.h"
-#include "@csVeskRun.h"
+#include "profile/PlayerData.h"
+#include "world/run/csVeskRun.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ void AudioManager::PlaySound(const AudioClip& clip) {
 }
 
 void AudioManager::PlaySoundLooping(const AudioClip& clip) {
-    auto chosen = std::ranges::find(m_AudioSourcePool, clip, [](const PooledSource& pooled) { return pooled.source->clip; });
+    auto chosen =
+        std::ranges::find(m_AudioSourcePool, clip, [](const PooledSource& pooled) { return pooled.source->clip; });
     if (chosen == m_AudioSourcePool.end()) chosen = std::ranges::find_if(m_AudioSourcePool, &PooledSource::IsFree);
     if (clip && chosen != m_AudioSourcePool.end()) chosen->Start(clip, true);
 }
@@ -81,7 +82,9 @@ void AudioManager::PlaySoundWithIncreasingPitch(const AudioClip& clip) {
     timeSinceLastPitchIncrease = Time::Now();
 }
 
-float AudioManager::GetSoundTone(int i) { return std::exp2((static_cast<float>(i) - 1) / 12); }
+float AudioManager::GetSoundTone(int i) {
+    return std::exp2((static_cast<float>(i) - 1) / 12);
+}
 
 void AudioManager::StopSound(const AudioClip& clip) {
     for (PooledSource& pooled : m_AudioSourcePool) {
@@ -106,9 +109,13 @@ void AudioManager::StopAll() {
     GameAudioController::ResetSounds();
 }
 
-void AudioManager::PauseAll() { std::ranges::for_each(m_AudioSourcePool, &PooledSource::Pause); }
+void AudioManager::PauseAll() {
+    std::ranges::for_each(m_AudioSourcePool, &PooledSource::Pause);
+}
 
-void AudioManager::ResumeAll() { std::ranges::for_each(m_AudioSourcePool, &PooledSource::Resume); }
+void AudioManager::ResumeAll() {
+    std::ranges::for_each(m_AudioSourcePool, &PooledSource::Resume);
+}
 
 void AudioManager::MuteMusic(bool muted) {
     SetMusicVolume(muted ? 0 : MusicVolume);

@@ -1,9 +1,11 @@
 #include "player/camera/CameraPerspective.h"
 
 #include "platform/net/RemoteConfig.h"
-#include "@csVeskRun.h"
+#include "world/run/csVeskRun.h"
 
-int CameraPerspective::Selected() { return RemoteConfig::GetInt("CameraPerspective"); }
+int CameraPerspective::Selected() {
+    return RemoteConfig::GetInt("CameraPerspective");
+}
 
 void CameraPerspective::EaseOffsetTowards(Vec3 offset) {
     if (Selected() != High || !csVeskRun::Instance) return;

@@ -4,7 +4,7 @@
 #include "player/camera/CameraPerspective.h"
 #include "player/camera/csSmoothFollow.h"
 #include "player/state/GameData.h"
-#include "@csVeskRun.h"
+#include "world/run/csVeskRun.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ void GameCamera::TrackHeight(const Subject& runner, float dTime) {
     using enum PlayerState;
     const float y = runner.position.y;
     if (!std::exchange(jumpUp, false)) {
-        const bool airborneForLong = runner.state == Flying || runner.state == DeathRocket || runner.state == BoostHelicopter;
+        const bool airborneForLong =
+            runner.state == Flying || runner.state == DeathRocket || runner.state == BoostHelicopter;
         playerHeight = runner.onGround || airborneForLong ? y : std::clamp(playerHeight, y - IgnoredJumpHeight, y);
     }
     m_CurrentCameraHeight = std::min(Lerp(m_CurrentCameraHeight, playerHeight, dTime * HeightDamping), playerHeight);
@@ -70,7 +71,8 @@ void GameCamera::TrackHeight(const Subject& runner, float dTime) {
 
 void GameCamera::UpdateDuck(const Subject& runner, float dTime) {
     const bool sliding = runner.slideTimer > SlideTail && !runner.onSlide;
-    slideMod = runner.inPipe ? Lerp(slideMod, PipeDuck, dTime * PipeDamping) : Lerp(slideMod, sliding ? SlideDuck : 0, dTime * SlideDamping);
+    slideMod = runner.inPipe ? Lerp(slideMod, PipeDuck, dTime * PipeDamping)
+                             : Lerp(slideMod, sliding ? SlideDuck : 0, dTime * SlideDamping);
 }
 
 void GameCamera::Adjust(Adjustment& current, const Adjustment& wanted, float offsetFactor, float tiltFactor) const {
@@ -83,7 +85,8 @@ void GameCamera::Adjust(Adjustment& current, const Adjustment& wanted, float off
 void GameCamera::UpdateCameraForGrind(float dTime, bool active) {
     if (active) CameraPerspective::EaseOffsetTowards(Vec3(0));
     currentGrindCamHeight = Lerp(currentGrindCamHeight, active ? GRIND_CAM_HEIGHT : 0, dTime * GRIND_CAM_HEIGHT_SPEED);
-    Adjust(m_Grind, active ? Adjustment{.tilt = GRIND_CAMERA_ROTATION} : Adjustment{}, 0, dTime * GRIND_CAM_ROTATION_SPEED);
+    Adjust(m_Grind, active ? Adjustment{.tilt = GRIND_CAMERA_ROTATION} : Adjustment{}, 0,
+           dTime * GRIND_CAM_ROTATION_SPEED);
 }
 
 void GameCamera::UpdateCameraForScaffold(float dTime, bool active) {
@@ -104,7 +107,8 @@ void GameCamera::UpdateCameraForRoofClip(float dTime, bool active) {
 }
 
 void GameCamera::UpdateCameraForHill(float dTime, bool onHill) {
-    Adjust(m_Hill, onHill ? Adjustment{HILL_TARGET, HILL_CAMERA_ROTATION} : Adjustment{}, dTime, dTime * HILL_CAM_SPEED);
+    Adjust(m_Hill, onHill ? Adjustment{HILL_TARGET, HILL_CAMERA_ROTATION} : Adjustment{}, dTime,
+           dTime * HILL_CAM_SPEED);
 }
 
 void GameCamera::UpdateCameraForRampStart(float dTime, bool onRampStart) {

@@ -3,13 +3,15 @@
 #include "platform/core/Time.h"
 #include "player/camera/CameraPerspective.h"
 #include "player/state/GameData.h"
-#include "@csVeskRun.h"
+#include "world/run/csVeskRun.h"
 
 namespace {
 
 constexpr float HighCameraPitch = 5.0637608f;
 
-bool UsesHighCamera() { return csVeskRun::Instance && CameraPerspective::Selected() == CameraPerspective::High; }
+bool UsesHighCamera() {
+    return csVeskRun::Instance && CameraPerspective::Selected() == CameraPerspective::High;
+}
 
 }  // namespace
 
@@ -29,13 +31,20 @@ void csSmoothFollow::SetLerp(Vec3 position, Vec3 eulerRotation) {
     GameData::InCutscene = true;
 }
 
+void csSmoothFollow::Release() {
+    target = nullptr;
+    lerping = GameData::InCutscene = false;
+}
+
 void csSmoothFollow::ForceToPosition(Vec3 position) {
     lerpPos = position;
     startLerpPos = Object().Position();
     m_Distance = TargetDistance;
 }
 
-void csSmoothFollow::UpdateCameraAngle(float v) { CameraPerspective::EaseOffsetTowards(CameraPerspective::HighOffset * v); }
+void csSmoothFollow::UpdateCameraAngle(float v) {
+    CameraPerspective::EaseOffsetTowards(CameraPerspective::HighOffset * v);
+}
 
 void csSmoothFollow::LateStep() {
     if (lerping) StepLerp(Time::Delta());

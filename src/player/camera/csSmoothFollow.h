@@ -17,6 +17,8 @@ public:
     void SetNewTarget(SceneObject* newTarget);
     /// Starts a move from the present pose. A zero position keeps the last move's destination.
     void SetLerp(Vec3 position, Vec3 eulerRotation);
+    /// Lets go of the target and ends any move, so that the camera can be placed.
+    void Release();
     void ForceToPosition(Vec3 position);
     void UpdateCameraAngle(float v);
 

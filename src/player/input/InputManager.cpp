@@ -1,6 +1,6 @@
 #include "player/input/InputManager.h"
 
-#include "@DrawingSettings.h"
+#include "foundation/gui/DrawingSettings.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 
@@ -12,14 +12,16 @@ constexpr int ReferenceHeight = 960;
 /// After a double tap, method 1 takes no other for this long.
 constexpr float DoubleTapRest = 0.5f;
 
-bool IsLifted(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
+bool IsLifted(const Touch& touch) {
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+}
 
 }  // namespace
 
 void InputManager::StartStep() {
     if (Screen::Height() >= ReferenceHeight) return;
-    MinXSwipeDelta = DefaultXSwipeDelta * DrawingSettings::HeightMultiplier;
-    MinYSwipeDelta = DefaultYSwipeDelta * DrawingSettings::HeightMultiplier;
+    MinXSwipeDelta = DefaultXSwipeDelta * DrawingSettings::HeightMultiplier();
+    MinYSwipeDelta = DefaultYSwipeDelta * DrawingSettings::HeightMultiplier();
 }
 
 void InputManager::FrameStep() {

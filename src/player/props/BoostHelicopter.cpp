@@ -6,8 +6,8 @@
 #include "player/audio/GameAudioController.h"
 #include "player/state/GameData.h"
 #include "player/state/PlaySeconds.h"
-#include "@PlayerData.h"
-#include "@csVeskRun.h"
+#include "profile/PlayerData.h"
+#include "world/run/csVeskRun.h"
 
 namespace {
 

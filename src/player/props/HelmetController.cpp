@@ -1,15 +1,15 @@
 #include "player/props/HelmetController.h"
 
-#include "@MenuPlay.h"
-#include "@Ui.h"
+#include "menus/hud/MenuPlay.h"
+#include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "player/runner/GamePlayer.h"
 #include "player/state/GameData.h"
 #include "player/state/Progress.h"
 #include "player/state/RunLookups.h"
-#include "@CharacterData.h"
-#include "@PlayerData.h"
-#include "@PowerUpType.h"
+#include "profile/CharacterData.h"
+#include "profile/PlayerData.h"
+#include "world/pickups/PowerUpType.h"
 
 void HelmetController::Setup(SceneObject& helmet, SceneObject& magnetHelmet) {
     GameData::CanUseHelmet = true;

@@ -5,8 +5,8 @@
 #include "player/animation/AnimationSpeed.h"
 #include "player/props/HelmetController.h"
 #include "player/props/JetpackController.h"
-#include "@CharacterData.h"
-#include "@HoverboardData.h"
+#include "profile/CharacterData.h"
+#include "profile/HoverboardData.h"
 
 namespace {
 
@@ -25,21 +25,30 @@ void AddCharacterComponents(SceneObject& model) {
     model.Add<AnimationSpeed>().Ball = model.Find("Ball");
 }
 
-void AddBoardComponents(SceneObject& model) { model.Add<AnimationSpeed>(); }
+void AddBoardComponents(SceneObject& model) {
+    model.Add<AnimationSpeed>();
+}
 
 /// Adds an entry, and from then on has the model's path give the model with its components.
 Entry* AddEntry(SceneObject& registry, const CatalogueEntry& data, void (*addComponents)(SceneObject&)) {
     static std::set<std::string> equipped;
     const std::string& path = data.ResourcePath;
-    if (Template::Exists(path) && equipped.insert(path).second) Template::Register(path, Template::Load(path).With(addComponents));
+    if (Template::Exists(path) && equipped.insert(path).second)
+        Template::Register(path, Template::Load(path).With(addComponents));
     return &SceneObject::Create(data.Name, &registry).Add<Entry>(path);
 }
 
-bool IsIn(const auto& list, int pos) { return pos >= 0 && pos < std::ssize(list); }
+bool IsIn(const auto& list, int pos) {
+    return pos >= 0 && pos < std::ssize(list);
+}
 
-Entry* At(const BMXCharaceBikeManager::Entries& entries, int pos) { return IsIn(entries, pos) ? entries[pos].Get() : nullptr; }
+Entry* At(const BMXCharaceBikeManager::Entries& entries, int pos) {
+    return IsIn(entries, pos) ? entries[pos].Get() : nullptr;
+}
 
-Entry* At(const auto& table, int pos, int costume) { return IsIn(table, pos) && IsIn(table[pos], costume) ? table[pos][costume].get() : nullptr; }
+Entry* At(const auto& table, int pos, int costume) {
+    return IsIn(table, pos) && IsIn(table[pos], costume) ? table[pos][costume].get() : nullptr;
+}
 
 void UnloadAll(const auto& entries) {
     for (const auto& entry : entries) entry->Unload();
@@ -59,8 +68,10 @@ Template LoadOnly(const BMXCharaceBikeManager::Entries& entries, int pos) {
 BMXCharaceBikeManager& BMXCharaceBikeManager::Assemble() {
     SceneObject& object = SceneObject::Create("Models");
     auto& registry = object.Add<BMXCharaceBikeManager>();
-    for (const CharacterData& data : CharacterData::All()) registry.characters.emplace_back(AddEntry(object, data, AddCharacterComponents));
-    for (const HoverboardData& data : HoverboardData::All()) registry.hoverboards.emplace_back(AddEntry(object, data, AddBoardComponents));
+    for (const CharacterData& data : CharacterData::All())
+        registry.characters.emplace_back(AddEntry(object, data, AddCharacterComponents));
+    for (const HoverboardData& data : HoverboardData::All())
+        registry.hoverboards.emplace_back(AddEntry(object, data, AddBoardComponents));
     Instance = &registry;
     return registry;
 }
@@ -73,23 +84,41 @@ void BMXCharaceBikeManager::Initialize() {
     }
 }
 
-Entry* BMXCharaceBikeManager::GetCharacter(int pos, int) const { return At(characters, pos); }
+Entry* BMXCharaceBikeManager::GetCharacter(int pos, int) const {
+    return At(characters, pos);
+}
 
-Entry* BMXCharaceBikeManager::GetHoverboard(int pos, int) const { return At(hoverboards, pos); }
+Entry* BMXCharaceBikeManager::GetHoverboard(int pos, int) const {
+    return At(hoverboards, pos);
+}
 
-Entry* BMXCharaceBikeManager::GetBike(int pos, int costume) const { return At(m_Bikes, pos, costume); }
+Entry* BMXCharaceBikeManager::GetBike(int pos, int costume) const {
+    return At(m_Bikes, pos, costume);
+}
 
-Entry* BMXCharaceBikeManager::GetGlider(int pos, int costume) const { return At(m_Gliders, pos, costume); }
+Entry* BMXCharaceBikeManager::GetGlider(int pos, int costume) const {
+    return At(m_Gliders, pos, costume);
+}
 
-Template BMXCharaceBikeManager::LoadCharacter(int pos, int) { return LoadOnly(characters, pos); }
+Template BMXCharaceBikeManager::LoadCharacter(int pos, int) {
+    return LoadOnly(characters, pos);
+}
 
-Template BMXCharaceBikeManager::LoadHoverboard(int pos, int) { return LoadOnly(hoverboards, pos); }
+Template BMXCharaceBikeManager::LoadHoverboard(int pos, int) {
+    return LoadOnly(hoverboards, pos);
+}
 
-CharacterData& BMXCharaceBikeManager::SelectedCharacter() { return CharacterData::Selected(); }
+CharacterData& BMXCharaceBikeManager::SelectedCharacter() {
+    return CharacterData::Selected();
+}
 
-void BMXCharaceBikeManager::ClearCharacters() { UnloadAll(characters); }
+void BMXCharaceBikeManager::ClearCharacters() {
+    UnloadAll(characters);
+}
 
-void BMXCharaceBikeManager::ClearHoverboards() { UnloadAll(hoverboards); }
+void BMXCharaceBikeManager::ClearHoverboards() {
+    UnloadAll(hoverboards);
+}
 
 void BMXCharaceBikeManager::ClearBikes() {
     for (const auto& costumes : m_Bikes) UnloadAll(costumes);

@@ -4,8 +4,7 @@
 
 #include "platform/scene/Template.h"
 
-/// The registry's entry for one model, whose template is at Path + Name. A character's or a board's entry shares its
-/// object with that one's catalogue data.
+/// The registry's entry for one model, whose template is at Path + Name.
 class BMXCharacterAssetData : public Component {
 public:
     std::string Path;

@@ -1,9 +1,9 @@
 #include "player/runner/GamePlayer.h"
 
-#include "@MenuPlay.h"
-#include "@NMenuManager.h"
-#include "@Achievements.h"
-#include "@Mission.h"
+#include "menus/hud/MenuPlay.h"
+#include "menus/stack/NMenuManager.h"
+#include "missions/achievements/Achievements.h"
+#include "missions/stars/Mission.h"
 #include "platform/core/Time.h"
 #include "player/animation/PlayerAnimation.h"
 #include "player/audio/AudioManager.h"
@@ -15,10 +15,10 @@
 #include "player/runner/RunnerLayers.h"
 #include "player/state/GameData.h"
 #include "player/state/RunLookups.h"
-#include "@PlayerData.h"
-#include "@DailyTaskManager.h"
-#include "@csVeskRun.h"
-#include "@stCell.h"
+#include "profile/PlayerData.h"
+#include "rewards/wordhunt/DailyTaskManager.h"
+#include "world/run/csVeskRun.h"
+#include "world/track/stCell.h"
 
 namespace {
 
@@ -33,17 +33,6 @@ constexpr float SinkSpeedWhenDead = 3;
 constexpr float RocketCoinDelay = 2;
 constexpr int AirTimeAchievement = 5;
 
-/// None for what is no compass point.
-std::optional<float> YawOf(enCellDir direction) {
-    switch (direction) {
-        case enCellDir::North: return 0;
-        case enCellDir::East: return 90;
-        case enCellDir::South: return 180;
-        case enCellDir::West: return 270;
-        default: return std::nullopt;
-    }
-}
-
 Vec3 TurnedTo(enCellDir direction, Vec3 vec) {
     switch (direction) {
         case enCellDir::East: return {vec.z, 0, -vec.x};
@@ -55,11 +44,17 @@ Vec3 TurnedTo(enCellDir direction, Vec3 vec) {
 
 }  // namespace
 
-Vec3 GamePlayer::ReOrient(Vec3 vec) { return GameData::PlayerCurrentCell ? TurnedTo(GameData::PlayerCurrentCell->CellDirection, vec) : vec; }
+Vec3 GamePlayer::ReOrient(Vec3 vec) {
+    return GameData::PlayerCurrentCell ? TurnedTo(GameData::PlayerCurrentCell->CellDirection, vec) : vec;
+}
 
-Vec3 GamePlayer::Vec3Forward() const { return TurnedTo(m_PlayerDirection, Axis::Forward); }
+Vec3 GamePlayer::Vec3Forward() const {
+    return TurnedTo(m_PlayerDirection, Axis::Forward);
+}
 
-Vec3 GamePlayer::Vec3Right() const { return TurnedTo(m_PlayerDirection, Axis::Right); }
+Vec3 GamePlayer::Vec3Right() const {
+    return TurnedTo(m_PlayerDirection, Axis::Right);
+}
 
 void GamePlayer::OnUpdate() {
     // A dropped run leaves no model behind.
@@ -76,7 +71,8 @@ void GamePlayer::OnUpdate() {
 
     GameData::PlayerPosition = PlayerTransform->Position();
     effects.Follow(GameData::PlayerPosition);
-    m_CameraSmoothFollow->TargetDistance = currentPlayerState == PlayerState::Dead ? CameraDistanceWhenDead : CameraDistance;
+    m_CameraSmoothFollow->TargetDistance =
+        currentPlayerState == PlayerState::Dead ? CameraDistanceWhenDead : CameraDistance;
     playerAnim->CheckRightAnimationPlaying(IsOnGround(), currentPlayerState);
     CheckState();
     CheckScaffold();
@@ -107,7 +103,8 @@ void GamePlayer::UpdatePlayer() {
 
 void GamePlayer::CountTime(float dt) {
     if (currentPlayerState == PlayerState::Grinding) PlayerData::GrindingTime += dt;
-    if ((currentPlayerState == PlayerState::Running || currentPlayerState == PlayerState::SuperBoost) && PlayerData::TimesDied > 0) {
+    if ((currentPlayerState == PlayerState::Running || currentPlayerState == PlayerState::SuperBoost) &&
+        PlayerData::TimesDied > 0) {
         globalTimePlayed += dt;
         if (DailyTaskManager::Manager->WordAvailable()) dailyLetterTimePlayed += dt;
     }
@@ -117,12 +114,15 @@ void GamePlayer::CountTime(float dt) {
     }
 }
 
-void GamePlayer::CheckAudio() { GameAudioController::PlayRiding(!canJumpLand, currentPlayerState); }
+void GamePlayer::CheckAudio() {
+    GameAudioController::PlayRiding(!canJumpLand, currentPlayerState);
+}
 
 void GamePlayer::SettleOnGround(float dt) {
     // A crash throws the runner back, so the ground that counts is the one behind.
     Vec3 position = PlayerTransform->Position();
-    const auto ground = Physics::Raycast({position.x, position.y + RAY_HEIGHT, Position.z - 1}, Axis::Down, 1000, m_BreakableLayerMask);
+    const auto ground =
+        Physics::Raycast({position.x, position.y + RAY_HEIGHT, Position.z - 1}, Axis::Down, 1000, m_BreakableLayerMask);
     if (!ground) return;
     position.y = std::max(position.y - SinkSpeedWhenDead * dt, ground->point.y);
     PlayerTransform->SetPosition(position);
@@ -146,14 +146,13 @@ void GamePlayer::IterativeUpdate(float dT) {
 }
 
 void GamePlayer::UpdatePosition(float dTime) {
-    yRotation = YawOf(m_PlayerDirection).value_or(yRotation);
     Position = PointOnCell();
     playerMovement->UpdatePlayerMovement(dTime, *this, *playerAnim);
     const float roll = currentPlayerState == PlayerState::Flying     ? playerMovement->gliderRot
                        : currentPlayerState == PlayerState::Halfpipe ? playerMovement->bikeRot
                                                                      : 0;
     PlayerTransform->SetPosition(Position);
-    PlayerTransform->SetEulerAngles({playerMovement->xRot, yRotation, roll});
+    PlayerTransform->SetEulerAngles({playerMovement->xRot, YawOf(m_PlayerDirection), roll});
 
     Position.x = 0;
     UpdateCamera(dTime);
@@ -163,7 +162,7 @@ void GamePlayer::UpdatePosition(float dTime) {
 }
 
 Vec3 GamePlayer::PointOnCell() const {
-    const float along = YawOf(m_PlayerDirection) ? GameData::PlayerTimer * stCell::Length - stCell::HalfLength : 0;
+    const float along = GameData::PlayerTimer * stCell::Length - stCell::HalfLength;
     const Vec3 point = GameData::PlayerCurrentCell->CellPosition + Vec3Forward() * along;
     return {point.x, 0, std::max(point.z, StartPosZ)};
 }
@@ -203,7 +202,8 @@ void GamePlayer::CheckState() {
         case SuperBoost: break;
         case BoostHelicopter:
         case BoostHelicopterStart:
-            if (const float lane = std::exchange(playerMovement->m_TargetTilt, 0); lane != 0) playerAnim->ChangeLane(lane > 0, IsOnGround());
+            if (const float lane = std::exchange(playerMovement->m_TargetTilt, 0); lane != 0)
+                playerAnim->ChangeLane(lane > 0, IsOnGround());
             break;
         case Flying:
             if (playerMovement->m_PlayerJumpVelocity <= 0 && canGenerateFlyCoins) CreateCoinRings(false);
@@ -219,7 +219,8 @@ void GamePlayer::UpdateLightning() {
     const bool boosting = currentPlayerState == PlayerState::Running && GameData::IsBoosting;
     const bool shown = boosting || TunnelBoost || currentPlayerState == PlayerState::Flying;
     RunnerEffects::Show(effects.PunchThroughLightning, shown);
-    if (!shown && !GameData::IsBoosting) AudioManager::Manager->StopSound(GameAudioController::Instance->SmashThroughBoostSFX);
+    if (!shown && !GameData::IsBoosting)
+        AudioManager::Manager->StopSound(GameAudioController::Instance->SmashThroughBoostSFX);
 }
 
 void GamePlayer::UpdateBackPlanePosition() {

@@ -119,8 +119,6 @@ public:
     void CheckAudio();
     void UpdateBackPlanePosition();
     void resetTime() { timeInAir = 0; }
-    /// Call when the track has moved under the runner, so that the jump is not taken for distance covered.
-    void RestartSweep() { m_SweepIsStale = true; }
 
     // Input
 
@@ -128,7 +126,7 @@ public:
     void OnDoubleTap(InputManager* sender, const Touch& touch);
     void OnJump();
     void ApplyJumpForce(bool doubleJump, float jumpMod);
-    static float WorkOutMaxJumpHeight(float velocity, float gravity);
+    static float WorkOutMaxJumpHeight(float velocity);
 
     // Pickups
 
@@ -181,6 +179,11 @@ private:
     static constexpr float helicopterSpeed = 15;
     /// The distance that one cell counts for.
     static constexpr int CellDistance = 25;
+    /// Where a run starts; the runner never stands behind it.
+    static constexpr float StartPosZ = 8.8f;
+    /// In the super boost's last seconds it eases off, and the runner may jump and slide again.
+    static constexpr float SuperBoostTail = 2;
+    static constexpr float DeathSeconds = 1.6f;
 
     // Set-up
     void CreationStep() override;
@@ -188,6 +191,7 @@ private:
     void OnDestroyed() override;
     void CreateRunProps();
     void StartIntroShot();
+    void DestroyModel();
     void AttachEffects();
     void DetachEffects();
 
@@ -198,8 +202,12 @@ private:
     void CalculateStep();
     void IterativeUpdate(float dT);
     void UpdatePosition(float dTime);
-    void PlaceOnCell();
+    Vec3 PointOnCell() const;
+    /// Puts the runner, the camera and the sweep where the runner's cell now is, after the track has moved.
+    void FollowMovedTrack();
+    void UpdateCamera(float dTime);
     void CheckState();
+    void UpdateLightning();
 
     // Speed
     void UpdateRunSpeed(float dTime);
@@ -213,34 +221,33 @@ private:
     Routine ObstaclePowerUpDisable(std::string type);
 
     // Input
-    void UpdatePermissions();
-    bool SwipeLeft();
-    bool SwipeRight();
+    void SwipeLeft();
+    void SwipeRight();
     void SwipeUp();
     void SwipeDown();
-    void ChangeLane(bool left);
+    bool ChangeLane(bool left);
     Routine StopJumping();
 
     // The tutorial
+    void UpdatePermissions();
     void UpdateTutorial();
     void HoldForTutorial(bool hold);
     void ClearTutorialTile();
-    bool TakeTutorialStep(int section, std::string_view step);
-    bool OfferTutorialHoverboard();
+    void TakeTutorialStep(Swipe::SwipeDirection swipe);
+    bool TakeTutorialHoverboardStep();
 
     // Collisions
+    void RestartSweep();
     void UpdateCollisions();
     void CalculateForwardCollisionForPosition(Vec3 playerPosition);
-    std::optional<RayHit> SweepAhead(Vec3 from, Vec3 playerPosition, Vec3 offset, Vec3 lift, int mask,
-                                     float threshold) const;
-    void UpdateSlideContact(Vec3 playerPosition);
+    void EnterPipe(const SceneObject& pipe);
     void CheckFrontRayTran(SceneObject& frontRayTran, bool canHarm, bool hitBoth);
+    /// False for what is no trigger.
     bool ReactToTrigger(SceneObject& trigger);
     void HitObstacle(SceneObject& hitObject, bool canHarm);
     void CheckSide(Vec3 pos, bool left);
-    void CheckLeft(Vec3 pos) { CheckSide(pos, true); }
-    void CheckRight(Vec3 pos) { CheckSide(pos, false); }
-    void OnJumpLanded(SceneObject& rayTran, RayHit hit);
+    /// Runs in every sub-step on the ground, not only in the first.
+    void OnJumpLanded(SceneObject& rayTran, const RayHit& hit);
     void LandOn(SceneObject& ground, Vec3 point);
     void FallInWater(SceneObject& water, Vec3 point);
 
@@ -248,13 +255,17 @@ private:
     void UpdatePickups(Vec3 position);
     void UpdateCoins(Vec3 position);
     void CheckCoins(Vec3 position, stCell* cell);
+    void CollectCoins(Vec3 position, std::vector<Handle<Coin>>& coins);
+    void CollectCoin(Coin& coin);
     void UpdateCoinRings(Vec3 position);
     void CheckCollectable(Vec3 position);
     void CollectChestCard();
     void CheckShoppingListItems(Vec3 position);
     void CheckDailyLetter(Vec3 position);
-    Routine WaitForShoppingItem(int shoppingID);
-    Routine WaitForTimeChest();
+    void StartCounter(Routine counter);
+    /// These two award at once, and give the routine that shows it.
+    static Routine WaitForShoppingItem(int shoppingID);
+    static Routine WaitForTimeChest();
     Routine WaitForToken();
 
     // Boosts
@@ -267,6 +278,9 @@ private:
     Routine ResetSpring();
     void StartSuperBoost();
     Routine EndSuperBoost();
+    /// Makes the runner invincible; the routine ends that.
+    void StartInvincibleSpell(Routine spell);
+    void DropBoosts();
     void StartTunnelBoost();
     void SmashTunnelBlock();
     void EnterPortal();
@@ -274,6 +288,7 @@ private:
     void ClearTrackAhead();
 
     // Flight
+    static float GlideLength();
     Routine StopFlying();
     Routine StopFlyingNow();
     void EndGlide(float seconds);
@@ -283,8 +298,8 @@ private:
     Routine EndRocket();
 
     // Crash and revive
+    void CountCrash();
     void AbsorbHit();
-    void DropRun();
     void CheckWhichCharacterUsed();
     Routine PlayDeathAnimation();
     void OfferRevive(bool always);
@@ -294,7 +309,7 @@ private:
     void OnUsedResurrection();
 
     // The end of a run
-    void StopRunRoutines();
+    void DropRun();
     void AskForRating();
 
     // Probes
@@ -326,10 +341,8 @@ private:
     bool m_RunIsCounted = false;
 
     enCellDir m_PlayerDirection{};
-    float yRotation = 0;
     /// Where the forward test and the pickup test last looked.
     Vec3 previousPlayerPos, m_PreviousPositionForCoinCalc;
-    bool m_SweepIsStale = true;
     std::optional<RayHit> shadowRay;
     Handle<Collider> pipeCollider;
 
@@ -341,19 +354,17 @@ private:
     /// While a lane change is under way its side is watched for obstacles.
     bool checkSides = false, m_MovingLeft = false;
     bool goingUp = false;
-    float GrindMod = 0;
     float lerpCameraX = 0;
     /// 1 at a stumble, falling to 0.
     float m_Stumble = 0, stumbleRot = 0;
     VKObstacleDefinition::AnimationType deathAnim = VKObstacleDefinition::AnimationType::DEFAULT;
-    VKObstacleDefinition::HitSound obsHitSound = VKObstacleDefinition::HitSound::DEFAULT;
 
     float currentBoardCDTime = 0;
     bool obstaclePowerUpDisabled = false;
     float rocketSpeed = 10;
     float timeInDeathRocket = 0;
     bool canGenerateFlyCoins = false, firstCoins = false;
-    float timeSinceLastCoin = 0, xPos = 0;
+    float timeSinceLastCoin = 0, xPos = 0, m_CoinLineStride = 0;
     int thiscoinspawnindex = 0;
-    RoutineHandle tempSpeed, m_SpringRoutine, m_ShoppingRoutine;
+    RoutineHandle tempSpeed, m_SpringRoutine, m_ShoppingRoutine, m_InvincibleSpell, m_ReviveRoutine;
 };

@@ -1,8 +1,8 @@
-#include "@MenuPlay.h"
+#include "menus/hud/MenuPlay.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/net/Analytics.h"
-#include "@Ui.h"
+#include "platform/ui/Ui.h"
 #include "player/animation/PlayerAnimation.h"
 #include "player/audio/AudioManager.h"
 #include "player/audio/GameAudioController.h"
@@ -12,13 +12,13 @@
 #include "player/state/PlaySeconds.h"
 #include "player/state/Progress.h"
 #include "player/state/RunLookups.h"
-#include "@PlayerData.h"
-#include "@Coin.h"
-#include "@GameCoinManager.h"
-#include "@QLTile.h"
-#include "@PortalClass.h"
-#include "@csVeskRun.h"
-#include "@stCell.h"
+#include "profile/PlayerData.h"
+#include "world/coins/Coin.h"
+#include "world/coins/GameCoinManager.h"
+#include "world/documents/QLTile.h"
+#include "world/pickups/PortalClass.h"
+#include "world/run/csVeskRun.h"
+#include "world/track/stCell.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ void ReleaseAllCoins(csVeskRun& run) {
 }  // namespace
 
 void GamePlayer::ActivateHoverboard() {
-    if (PlayerData::CompletedFirstTutorial && GameData::GameState == GameState::Playing && currentPlayerState != PlayerState::Dead) {
+    if (PlayerData::CompletedFirstTutorial && GameData::GameState == GameState::Playing &&
+        currentPlayerState != PlayerState::Dead) {
         OfferHoverboard(!IsCarried(currentPlayerState) && !Hud().PowerupsActive() && !cooldownActive);
     } else {
         canDoubleTap = TakeTutorialHoverboardStep();
@@ -98,7 +99,9 @@ void GamePlayer::HideHoverboard() {
     playerAnim->StopHoverboard();
 }
 
-bool GamePlayer::HasShield() const { return helmetController && helmetController->IsActive(); }
+bool GamePlayer::HasShield() const {
+    return helmetController && helmetController->IsActive();
+}
 
 void GamePlayer::LoseShield() {
     HideHoverboard();

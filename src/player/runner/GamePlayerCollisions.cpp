@@ -1,4 +1,4 @@
-#include "@QLUtility.h"
+#include "foundation/helpers/QLUtility.h"
 #include "platform/core/Time.h"
 #include "player/animation/PlayerAnimation.h"
 #include "player/audio/GameAudioController.h"
@@ -8,9 +8,9 @@
 #include "player/runner/PlayerPowerups.h"
 #include "player/runner/RunnerLayers.h"
 #include "player/state/GameData.h"
-#include "@ObstacleOverride.h"
-#include "@SmashObstacle.h"
-#include "@csVeskRun.h"
+#include "world/obstacles/ObstacleOverride.h"
+#include "world/obstacles/SmashObstacle.h"
+#include "world/run/csVeskRun.h"
 
 namespace {
 
@@ -29,11 +29,15 @@ constexpr float SweepInterval = 0.016f;
 constexpr float ContactDistance = 0.2f, ShoulderContactDistance = 1, PipeContactDistance = 0.1f;
 constexpr float RailHop = 0.28f;
 
-bool IsInsidePipe(const SceneObject& part) { return part.Parent() && part.Parent()->tag == "Pipe"; }
+bool IsInsidePipe(const SceneObject& part) {
+    return part.Parent() && part.Parent()->tag == "Pipe";
+}
 
 }  // namespace
 
-void GamePlayer::RestartSweep() { previousPlayerPos = m_PreviousPositionForCoinCalc = PlayerTransform->Position(); }
+void GamePlayer::RestartSweep() {
+    previousPlayerPos = m_PreviousPositionForCoinCalc = PlayerTransform->Position();
+}
 
 void GamePlayer::UpdateCollisions() {
     const float dt = Time::Delta();
@@ -63,13 +67,15 @@ void GamePlayer::CalculateForwardCollisionForPosition(Vec3 playerPosition) {
         const Vec3 probe = playerPosition + offset;
         const float step = glm::distance(previous, probe);
         const auto hit = Physics::Raycast(origin + offset, Vec3Forward(), 2 * step + contact, layers);
-        return hit && (hit->distance < contact || glm::distance(hit->point, probe) < step) ? &hit->collider->Object() : nullptr;
+        return hit && (hit->distance < contact || glm::distance(hit->point, probe) < step) ? &hit->collider->Object()
+                                                                                           : nullptr;
     };
 
     SceneObject* met = veskRunClass->CheckIfCollides(playerPosition + PLAYER_RAY_OFFSET + lift);
     if (!met) met = ahead(previous + lift, PLAYER_RAY_OFFSET, mask, ContactDistance);
     if (met) {
-        const Vec3 shoulder = playerMovement->m_TargetTilt < playerMovement->m_tilt ? PLAYER_RAY_OFFSET_LEFT : PLAYER_RAY_OFFSET_RIGHT;
+        const Vec3 shoulder =
+            playerMovement->m_TargetTilt < playerMovement->m_tilt ? PLAYER_RAY_OFFSET_LEFT : PLAYER_RAY_OFFSET_RIGHT;
         const bool hitBoth = !playerMovement->IsChangingLane() ||
                              veskRunClass->CheckIfCollides(playerPosition + shoulder + lift + ShoulderLookAhead) ||
                              ahead(playerPosition + lift, shoulder, mask, ShoulderContactDistance);
@@ -133,7 +139,9 @@ void GamePlayer::HitObstacle(SceneObject& hitObject, bool canHarm) {
 }
 
 void GamePlayer::CheckSide(Vec3 pos, bool left) {
-    const auto cast = [&](Vec3 offset) { return Physics::Raycast(pos + offset, left ? Vec3Left() : Vec3Right(), 100, m_SideCheckCollisionMask); };
+    const auto cast = [&](Vec3 offset) {
+        return Physics::Raycast(pos + offset, left ? Vec3Left() : Vec3Right(), 100, m_SideCheckCollisionMask);
+    };
     auto hit = cast(PLAYER_RAY_OFFSET_SIDE);
     if (!hit) hit = cast(PLAYER_RAY_OFFSET_SIDE2);
     if (!hit || hit->distance >= ContactDistance) return;
@@ -168,7 +176,8 @@ void GamePlayer::LandOn(SceneObject& ground, Vec3 point) {
         if (!superBoost) BounceOnSpring();
     } else if (ground.tag == "Grind") {
         // The rail must not catch a runner who is stepping off it.
-        if (!superBoost && !playerMovement->IsChangingLane(playerMovement->grindMod)) currentPlayerState = PlayerState::Grinding;
+        if (!superBoost && !playerMovement->IsChangingLane(playerMovement->grindMod))
+            currentPlayerState = PlayerState::Grinding;
     } else if (ground.tag == "Water") {
         FallInWater(ground, point);
     } else if (ground.tag == "RoadWorks") {

@@ -1,5 +1,5 @@
-#include "@NMenuManager.h"
-#include "@Achievements.h"
+#include "menus/stack/NMenuManager.h"
+#include "missions/achievements/Achievements.h"
 #include "platform/core/Time.h"
 #include "platform/net/Analytics.h"
 #include "platform/net/RemoteConfig.h"
@@ -12,9 +12,9 @@
 #include "player/state/PlaySeconds.h"
 #include "player/state/Progress.h"
 #include "player/state/RunLookups.h"
-#include "@PlayerData.h"
-#include "@csVeskRun.h"
-#include "@stCell.h"
+#include "profile/PlayerData.h"
+#include "world/run/csVeskRun.h"
+#include "world/track/stCell.h"
 
 namespace {
 
@@ -24,14 +24,18 @@ constexpr float ReviveDelay = 0.5f, ReviveCooldown = 4;
 constexpr float ProtectedCellShare = 0.3f;
 
 /// By character id.
-constexpr std::array RideAsMissions = {MissionType::RideAsMax, MissionType::RideAsLeon, MissionType::RideAsJosh, MissionType::RideAsAmy};
+constexpr std::array RideAsMissions = {MissionType::RideAsMax, MissionType::RideAsLeon, MissionType::RideAsJosh,
+                                       MissionType::RideAsAmy};
 
-bool IsReviveActive() { return GameData::IsResurrectionActive || GameData::IsSuperResurrectionActive; }
+bool IsReviveActive() {
+    return GameData::IsResurrectionActive || GameData::IsSuperResurrectionActive;
+}
 
 void LogDeath(const SceneObject& hitObject) {
     constexpr std::string_view Forbidden = " :-.$#[]/";
     std::string place = fmt::format("{}_{}", CurrentTileName(), hitObject.name);
-    std::ranges::replace_if(place, [&](char c) { return Forbidden.find(c) != std::string_view::npos; }, '_');
+    std::ranges::replace_if(
+        place, [&](char c) { return Forbidden.find(c) != std::string_view::npos; }, '_');
     Analytics::LogEvent("Died", "deathtile", place);
 }
 
@@ -70,7 +74,8 @@ void GamePlayer::CountCrash() {
 }
 
 void GamePlayer::CheckWhichCharacterUsed() {
-    if (const auto id = static_cast<size_t>(GameData::CharacterUsedOnRun); id < RideAsMissions.size()) Progress::Add(RideAsMissions[id]);
+    if (const auto id = static_cast<size_t>(GameData::CharacterUsedOnRun); id < RideAsMissions.size())
+        Progress::Add(RideAsMissions[id]);
 }
 
 void GamePlayer::AbsorbHit() {
@@ -155,4 +160,6 @@ void GamePlayer::OnUsedResurrection() {
     if (currentPlayerState != PlayerState::DeathRocket) m_PlayerDeathRocket->SetActive(false);
 }
 
-bool GamePlayer::CanUseResurrect() const { return GameData::GameState == GameState::Playing && !IsReviveActive(); }
+bool GamePlayer::CanUseResurrect() const {
+    return GameData::GameState == GameState::Playing && !IsReviveActive();
+}

@@ -9,12 +9,12 @@
 #include "player/state/PlaySeconds.h"
 #include "player/state/Progress.h"
 #include "player/state/RunLookups.h"
-#include "@GameConstants.h"
-#include "@PlayerData.h"
-#include "@Coin.h"
-#include "@CoinCurveGenerator.h"
-#include "@GameCoinManager.h"
-#include "@stCell.h"
+#include "profile/GameConstants.h"
+#include "profile/PlayerData.h"
+#include "world/coins/Coin.h"
+#include "world/coins/CoinCurveGenerator.h"
+#include "world/coins/GameCoinManager.h"
+#include "world/track/stCell.h"
 
 namespace {
 
@@ -35,7 +35,10 @@ constexpr float RocketScoreBonus = 0.1f;
 
 }  // namespace
 
-float GamePlayer::GlideLength() { return LengthForLevel(PlayerData::GliderLengths, GameData::GliderLevel) * GameData::GliderPower + GameData::BaseGlider; }
+float GamePlayer::GlideLength() {
+    return LengthForLevel(PlayerData::GliderLengths, GameData::GliderLevel) * GameData::GliderPower +
+           GameData::BaseGlider;
+}
 
 Routine GamePlayer::OpenGlider() {
     if (HasShield()) {
@@ -71,7 +74,8 @@ Routine GamePlayer::StopFlyingNow() {
     EndGlide(0);
     co_await PlaySeconds(GlideTailSeconds);
     if (!IsRunOn()) co_return;
-    for (const auto& coin : std::exchange(GameData::PlayerCurrentCell->m_FlyingCoins, {})) CoinManager->DestroyCoin(coin);
+    for (const auto& coin : std::exchange(GameData::PlayerCurrentCell->m_FlyingCoins, {}))
+        CoinManager->DestroyCoin(coin);
     GameData::SpawnFlightTiles = false;
     GameData::SpawnFlightTiles2 = true;
 
@@ -110,7 +114,8 @@ void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
 
     Vec3 position = GameData::PlayerPosition + (fromDeathRocket ? RocketCoinOffset : GlideCoinOffset);
     position.x = xPos;
-    const auto cell = GameData::PlayerTimer > 0.5f ? GameData::PlayerCurrentCell->NeighbourN.lock() : GameData::PlayerCurrentCell;
+    const auto cell =
+        GameData::PlayerTimer > 0.5f ? GameData::PlayerCurrentCell->NeighbourN.lock() : GameData::PlayerCurrentCell;
     if (cell) CoinCurveGenerator::GenerateCurve(position, *cell, *CoinManager, CoinsPerLine);
 }
 

@@ -11,9 +11,9 @@
 #include "player/state/GameData.h"
 #include "player/state/Progress.h"
 #include "player/state/RunLookups.h"
-#include "@GameConstants.h"
-#include "@PlayerData.h"
-#include "@NoJumpZone.h"
+#include "profile/GameConstants.h"
+#include "profile/PlayerData.h"
+#include "world/obstacles/NoJumpZone.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ bool TakesSwipes(PlayerState state) {
 void GamePlayer::OnSwipeReceived(InputManager*, Swipe::SwipeDirection s) {
     using enum Swipe::SwipeDirection;
     if (GameData::GameState != GameState::Playing || GameData::IsPaused || !TakesSwipes(currentPlayerState)) return;
-    if (PlayerData::CompletedFirstTutorial && currentPlayerState == PlayerState::Grinding) currentPlayerState = PlayerState::Running;
+    if (PlayerData::CompletedFirstTutorial && currentPlayerState == PlayerState::Grinding)
+        currentPlayerState = PlayerState::Running;
     UpdatePermissions();
 
     const bool mayTurn = PlayerUpdateTimeMultiplier <= 1 && currentPlayerState != PlayerState::Halfpipe;
@@ -44,7 +45,9 @@ void GamePlayer::OnSwipeReceived(InputManager*, Swipe::SwipeDirection s) {
     if (s == Up && canJump && mayLeaveGround) SwipeUp();
 }
 
-void GamePlayer::OnDoubleTap(InputManager*, const Touch&) { OfferHoverboard(canDoubleTap); }
+void GamePlayer::OnDoubleTap(InputManager*, const Touch&) {
+    OfferHoverboard(canDoubleTap);
+}
 
 bool GamePlayer::ChangeLane(bool left) {
     m_MovingLeft = left;
@@ -75,7 +78,8 @@ void GamePlayer::SwipeUp() {
 }
 
 void GamePlayer::SwipeDown() {
-    if (currentPlayerState == PlayerState::Flying || (currentPlayerState == PlayerState::Grinding && IsOnGround())) return;
+    if (currentPlayerState == PlayerState::Flying || (currentPlayerState == PlayerState::Grinding && IsOnGround()))
+        return;
     playerMovement->OnSlide(*playerAnim);
     TakeTutorialStep(Swipe::SwipeDirection::Down);
 }
@@ -84,7 +88,8 @@ void GamePlayer::OnJump() {
     if (!GameData::PlayerCurrentCell) return KillPlayer(false, nullptr, false);
     const bool onGround = IsOnGround();
     if (!onGround && !(playerPowerups->CanDoubleJump && canDoubleJump)) {
-        if (playerMovement->m_PlayerJumpVelocity < 0) m_ActionQueue.push_back({QueueableAction::QueueableActionType::JUMP, Time::Now()});
+        if (playerMovement->m_PlayerJumpVelocity < 0)
+            m_ActionQueue.push_back({QueueableAction::QueueableActionType::JUMP, Time::Now()});
         return;
     }
 
@@ -92,7 +97,8 @@ void GamePlayer::OnJump() {
     jumping = true;
     if (NoJumpZone::IsInNoJumpZone(PlayerTransform->Position())) return Log::Info("Was in no jump zone!");
 
-    const bool nearCeiling = Strings::Contains(CurrentTileName(), "Tunnel") && PlayerTransform->LocalPosition().y > tunnelHeight;
+    const bool nearCeiling =
+        Strings::Contains(CurrentTileName(), "Tunnel") && PlayerTransform->LocalPosition().y > tunnelHeight;
     ApplyJumpForce(!onGround, !onGround && nearCeiling ? TunnelDoubleJump : 1);
     if (!onGround) canDoubleJump = false;
     gameCamera->SetJumpUp(true);
@@ -119,4 +125,6 @@ Routine GamePlayer::StopJumping() {
     jumping = false;
 }
 
-float GamePlayer::WorkOutMaxJumpHeight(float velocity) { return velocity * velocity / (-2 * GameConstants::PlayerJumpGravity); }
+float GamePlayer::WorkOutMaxJumpHeight(float velocity) {
+    return velocity * velocity / (-2 * GameConstants::PlayerJumpGravity);
+}

@@ -1,8 +1,8 @@
-#include "@MenuPlay.h"
-#include "@NMenuManager.h"
+#include "menus/hud/MenuPlay.h"
+#include "menus/stack/NMenuManager.h"
 #include "platform/core/Time.h"
 #include "platform/net/Analytics.h"
-#include "@Ui.h"
+#include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "player/runner/GamePlayer.h"
 #include "player/runner/PlayerPowerups.h"
@@ -10,16 +10,16 @@
 #include "player/state/GameData.h"
 #include "player/state/Progress.h"
 #include "player/state/RunLookups.h"
-#include "@CharacterData.h"
-#include "@PlayerData.h"
-#include "@FWEventsManager.h"
-#include "@DailyTaskManager.h"
-#include "@Coin.h"
-#include "@CoinCircleGenerator.h"
-#include "@GameCoinManager.h"
-#include "@ShoppingItem.h"
-#include "@csVeskRun.h"
-#include "@stCell.h"
+#include "profile/CharacterData.h"
+#include "profile/PlayerData.h"
+#include "rewards/events/FWEventsManager.h"
+#include "rewards/wordhunt/DailyTaskManager.h"
+#include "world/coins/Coin.h"
+#include "world/coins/CoinCircleGenerator.h"
+#include "world/coins/GameCoinManager.h"
+#include "world/pickups/ShoppingItem.h"
+#include "world/run/csVeskRun.h"
+#include "world/track/stCell.h"
 
 namespace {
 
@@ -94,7 +94,8 @@ void GamePlayer::CollectCoins(Vec3 position, std::vector<Handle<Coin>>& coins) {
         Coin* coin = coins[i];
         if (!coin || !coin->IsActive) continue;
         // A runner on a roof must not reach the coins below it.
-        if (Reach::IsWithin(position, coin->Position, Reach::Coins) && (position.y <= coin->Position.y + CoinDepth || !IsOnGround())) {
+        if (Reach::IsWithin(position, coin->Position, Reach::Coins) &&
+            (position.y <= coin->Position.y + CoinDepth || !IsOnGround())) {
             coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(i));
             CollectCoin(*coin);
             collected = true;
@@ -108,7 +109,8 @@ void GamePlayer::CollectCoins(Vec3 position, std::vector<Handle<Coin>>& coins) {
 
 void GamePlayer::CollectCoin(Coin& coin) {
     GameData::AddCoinsToRun(coin.MonetaryValue);
-    if (currentPlayerState == PlayerState::Flying) Progress::Add(MissionType::CollectCoinsWithGlider, coin.MonetaryValue);
+    if (currentPlayerState == PlayerState::Flying)
+        Progress::Add(MissionType::CollectCoinsWithGlider, coin.MonetaryValue);
     NMenuManager::Manager->UpdateCoinDisplay();
     GameData::CoinHUDString = std::to_string(GameData::CoinsCollectedOnRun);
     GameData::AddScoreToRun(ScorePerCoin);
@@ -120,7 +122,8 @@ void GamePlayer::UpdateCoinRings(Vec3 position) {
     for (const auto& cell : NearbyCells()) {
         if (!cell) continue;
         for (const auto& ring : cell->m_CoinCircles) {
-            if (!ring->active || !Reach::IsWithin(glm::abs(position), glm::abs(ring->GetRingPos()), Reach::CoinRings)) continue;
+            if (!ring->active || !Reach::IsWithin(glm::abs(position), glm::abs(ring->GetRingPos()), Reach::CoinRings))
+                continue;
             ring->CollectAllCoins(*CoinManager);
             RunnerEffects::Burst(effects.CoinParticles);
         }
@@ -128,7 +131,8 @@ void GamePlayer::UpdateCoinRings(Vec3 position) {
 }
 
 void GamePlayer::CheckCollectable(Vec3 position) {
-    for (int cards = TakeWithinReach(TutorialCards, position, Reach::ChestCards); cards > 0; --cards) CollectChestCard();
+    for (int cards = TakeWithinReach(TutorialCards, position, Reach::ChestCards); cards > 0; --cards)
+        CollectChestCard();
 }
 
 void GamePlayer::CollectChestCard() {
@@ -159,7 +163,9 @@ void GamePlayer::CheckShoppingListItems(Vec3 position) {
     });
 }
 
-void GamePlayer::TimeChestAnimation() { StartCounter(WaitForTimeChest()); }
+void GamePlayer::TimeChestAnimation() {
+    StartCounter(WaitForTimeChest());
+}
 
 void GamePlayer::StartCounter(Routine counter) {
     Hud().ShoppingItemCollected();
@@ -172,7 +178,8 @@ Routine GamePlayer::WaitForShoppingItem(int shoppingID) {
     const int target = Hud().shoppingTargets.at(shoppingID);
     const int before = PlayerData::GetShoppingItem(shoppingID);
     PlayerData::SetShoppingItem(shoppingID, target);
-    return ShowCount(shoppingID, fmt::format("{0}/{1}", before, target), fmt::format("{0}/{1}", PlayerData::GetShoppingItem(shoppingID), target));
+    return ShowCount(shoppingID, fmt::format("{0}/{1}", before, target),
+                     fmt::format("{0}/{1}", PlayerData::GetShoppingItem(shoppingID), target));
 }
 
 Routine GamePlayer::WaitForTimeChest() {
@@ -194,7 +201,8 @@ void GamePlayer::CheckDailyLetter(Vec3 position) {
 }
 
 void GamePlayer::CheckEventTokens(Vec3 position) {
-    for (int tokens = TakeWithinReach(veskRunClass->eventTokensActive, position, Reach::EventTokens); tokens > 0; --tokens) {
+    for (int tokens = TakeWithinReach(veskRunClass->eventTokensActive, position, Reach::EventTokens); tokens > 0;
+         --tokens) {
         Hud().PlayEventTokenCollected();
         StartRoutine(WaitForToken());
         CollectablePopParticle.Instantiate(PlayerTransform);
@@ -204,7 +212,8 @@ void GamePlayer::CheckEventTokens(Vec3 position) {
 
 Routine GamePlayer::WaitForToken() {
     co_await Seconds(OldCountSeconds);
-    if (const auto& event = FWEventsManager::Instance->currentEvent) event->SetTokens(Saturate(std::int64_t{event->Tokens()} + 1));
+    if (const auto& event = FWEventsManager::Instance->currentEvent)
+        event->SetTokens(Saturate(std::int64_t{event->Tokens()} + 1));
     Hud().eventTokenAnim->SetActive(false);
     Hud().UpdateEventTokenDisplay();
 }

@@ -9,7 +9,7 @@
 #include "player/runner/RunnerLayers.h"
 #include "player/state/GameData.h"
 #include "player/state/Progress.h"
-#include "@GameConstants.h"
+#include "profile/GameConstants.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ void GamePlayer::CheckScaffold() {
         for (const float x : {0.0f, -1.5f, 1.5f, -3.0f, 3.0f}) {
             const std::string_view overhead = ObstacleName(Physics::Raycast(feet + Vec3(x, 0.1f, z), Axis::Up, 100));
             const bool straightBehind = x == 0 && z < 0;
-            onScaffold = Strings::Contains(overhead, "scaffold") && (straightBehind || !Strings::Contains(overhead, "ramp"));
+            onScaffold =
+                Strings::Contains(overhead, "scaffold") && (straightBehind || !Strings::Contains(overhead, "ramp"));
             if (onScaffold) return;
         }
     }
@@ -78,7 +79,9 @@ void GamePlayer::CheckInPipe(Vec3 playerPos) {
 void GamePlayer::CheckGrindCurve(float dt) {
     Progress::Add(MissionType::GrindForSeconds, dt);
     if (!IsOnGround()) return;
-    const auto cast = [&](Vec3 offset) { return Physics::Raycast(PlayerTransform->Position() + offset, Vec3Right(), 100, m_GrindCurveCheckCollisionMask); };
+    const auto cast = [&](Vec3 offset) {
+        return Physics::Raycast(PlayerTransform->Position() + offset, Vec3Right(), 100, m_GrindCurveCheckCollisionMask);
+    };
     auto guide = cast(PLAYER_RAY_OFFSET_GRIND);
     if (!guide) guide = cast(PLAYER_RAY_OFFSET_GRIND2);
     if (!guide) return;
@@ -86,7 +89,8 @@ void GamePlayer::CheckGrindCurve(float dt) {
     goingUp = ObstacleName(guide) == "grindup";
     float& lane = playerMovement->m_TargetTilt;
     const float rail = guide->point.x + RailGuideHalfWidth;
-    if (std::abs(rail - lane) > PlayerMovement::LaneWidth / 2) lane += std::copysign(PlayerMovement::LaneWidth, rail - lane);
+    if (std::abs(rail - lane) > PlayerMovement::LaneWidth / 2)
+        lane += std::copysign(PlayerMovement::LaneWidth, rail - lane);
     playerMovement->grindMod = rail - lane;
 }
 

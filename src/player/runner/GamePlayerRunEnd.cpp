@@ -1,25 +1,26 @@
-#include "@NMenuManager.h"
-#include "@Achievements.h"
-#include "@MissionManager.h"
-#include "@MissionObject.h"
-#include "@Mission.h"
+#include "menus/stack/NMenuManager.h"
+#include "missions/achievements/Achievements.h"
+#include "missions/random/MissionManager.h"
+#include "missions/random/MissionObject.h"
+#include "missions/stars/Mission.h"
 #include "platform/net/Analytics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "player/audio/GameAudioController.h"
 #include "player/camera/GameCamera.h"
+#include "player/camera/csSmoothFollow.h"
 #include "player/props/JetpackController.h"
 #include "player/runner/GamePlayer.h"
 #include "player/runner/PlayerMovement.h"
 #include "player/state/GameData.h"
 #include "player/state/Progress.h"
-#include "@GameConstants.h"
-#include "@PlayerData.h"
-#include "@ScratchcardMenu.h"
-#include "@DailyTaskManager.h"
-#include "@RateMeMenu.h"
-#include "@csVeskRun.h"
+#include "profile/GameConstants.h"
+#include "profile/PlayerData.h"
+#include "rewards/scratchcards/ScratchcardMenu.h"
+#include "rewards/wordhunt/DailyTaskManager.h"
+#include "services/rating/RateMeMenu.h"
+#include "world/run/csVeskRun.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ void GamePlayer::SendToDeathMenu() {
     dead = false;
     Camera::Main()->fieldOfView = GameCamera::runningFOV;
     GameData::SavedNumberOfRuns = ++PlayerData::SavedNumberOfRuns;
-    Achievements::AddExactProgressToAchievements(AchievementType::CollectExactCoins, static_cast<float>(GameData::CoinsCollectedOnRun));
+    Achievements::AddExactProgressToAchievements(AchievementType::CollectExactCoins,
+                                                 static_cast<float>(GameData::CoinsCollectedOnRun));
     veskRunClass->StopObstacleSounds();
     ResetOneRunGoals();
     ResetPlayerData();
@@ -87,7 +89,8 @@ void GamePlayer::DropRun() {
 }
 
 void GamePlayer::AskForRating() {
-    if (PlayerData::AskedToRate == 1 || PlayerData::NumTimesPlayed <= 1 || PlayerData::TimesDied <= DeathsBeforeRating) return;
+    if (PlayerData::AskedToRate == 1 || PlayerData::NumTimesPlayed <= 1 || PlayerData::TimesDied <= DeathsBeforeRating)
+        return;
     if (!RateMe) RateMe = Scenes::Find<RateMeMenu>();
     if (!RateMe) return;
     RateMe->ShowRateMePanel();

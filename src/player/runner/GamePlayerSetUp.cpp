@@ -1,4 +1,4 @@
-#include "@MenuPlay.h"
+#include "menus/hud/MenuPlay.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/net/RemoteConfig.h"
@@ -21,9 +21,9 @@
 #include "player/runner/PlayerPowerups.h"
 #include "player/state/GameData.h"
 #include "player/state/RunLookups.h"
-#include "@PlayerData.h"
-#include "@GameCoinManager.h"
-#include "@csVeskRun.h"
+#include "profile/PlayerData.h"
+#include "world/coins/GameCoinManager.h"
+#include "world/run/csVeskRun.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ GamePlayer& GamePlayer::Assemble() {
     runner.MagnetHelmetTemplate = Template::Load("Props/MagnetHelmet");
     runner.ShadowTemplate = Template::Load("Props/Shadow");
     runner.PlayerDeathRocketTemplate = WithSoundLoop("Props/DeathRocket", "DeathRocketLoop");
-    runner.CollectablePopParticle = Template("CollectablePopParticle", [](SceneObject& root) { root.Add<ParticleSystem>(root.name); });
+    runner.CollectablePopParticle =
+        Template("CollectablePopParticle", [](SceneObject& root) { root.Add<ParticleSystem>(root.name); });
     runner.boostHelicopter = &object.Add<BoostHelicopter>();
     runner.boostHelicopter->HelicopterTemplate = WithSoundLoop("Props/Helicopter", "HelicopterLoop");
     return runner;
@@ -106,7 +107,9 @@ void GamePlayer::StartStep() {
     CameraPerspective::EaseOffsetTowards(CameraPerspective::HighOffset);
 }
 
-void GamePlayer::OnDestroyed() { Preferences::HoldAutoSave(false); }
+void GamePlayer::OnDestroyed() {
+    Preferences::HoldAutoSave(false);
+}
 
 void GamePlayer::CreatePlayer() {
     boostHelicopter->OnStart();
@@ -139,7 +142,8 @@ void GamePlayer::CreateRunProps() {
     m_PlayerDeathRocket->SetActive(false);
     m_PlayerDeathRocketAudio = m_PlayerDeathRocket->Get<AudioSource>();
     MuteRocket(AudioManager::SFXMuted);
-    playerAnim = std::make_unique<PlayerAnimation>(*m_PlayerObject, *m_PlayerHoverBoard, *m_PlayerDeathRocket, effects.GrindSparkParticles->Object());
+    playerAnim = std::make_unique<PlayerAnimation>(*m_PlayerObject, *m_PlayerHoverBoard, *m_PlayerDeathRocket,
+                                                   effects.GrindSparkParticles->Object());
 
     m_PlayerShadow = &ShadowTemplate.Instantiate(PlayerTransform->Position());
     shadowScale = m_PlayerShadow->LocalScale();
@@ -165,7 +169,8 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
     DestroyModel();
     createdMenuPlayer = fromMenu;
     SceneObject& model =
-        CharacterBikeManager->LoadCharacter(PlayerData::CharacterSelected, PlayerData::CharacterCostumeSelected).Instantiate();
+        CharacterBikeManager->LoadCharacter(PlayerData::CharacterSelected, PlayerData::CharacterCostumeSelected)
+            .Instantiate();
     m_PlayerObject = PlayerTransform = &model;
     model.GetOrAdd<ClipPlayer>().Play(DrawIdleClip(PlayerData::CharacterSelected));
 
@@ -175,7 +180,8 @@ void GamePlayer::CreateCharacterModel(bool fromMenu) {
     model.SetLocalScale(Vec3(ScaleFor(characterSize).inMenu));
     if (fromMenu) model.SetEulerAngles({0, 90, 0});
 
-    m_PlayerHoverBoard = &CharacterBikeManager->LoadHoverboard(PlayerData::BikeSelected, GameData::CurrentBikeCostume).Instantiate(&model);
+    m_PlayerHoverBoard = &CharacterBikeManager->LoadHoverboard(PlayerData::BikeSelected, GameData::CurrentBikeCostume)
+                              .Instantiate(&model);
     m_PlayerHoverBoard->SetActive(false);
     if (const auto* footballer = model.Get<HelmetControllerFootballer>()) footballer->HideOptionalItem();
     AttachEffects();

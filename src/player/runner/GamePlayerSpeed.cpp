@@ -2,11 +2,11 @@
 #include "player/audio/GameAudioController.h"
 #include "player/runner/GamePlayer.h"
 #include "player/state/GameData.h"
-#include "@GameConstants.h"
-#include "@PlayerData.h"
-#include "@PlayTest.h"
-#include "@csVeskRun.h"
-#include "@stCell.h"
+#include "profile/GameConstants.h"
+#include "profile/PlayerData.h"
+#include "world/PlayTest.h"
+#include "world/run/csVeskRun.h"
+#include "world/track/stCell.h"
 
 namespace {
 
@@ -27,12 +27,16 @@ constexpr float FastestLaneGrind = 0.55f;
 
 constexpr float TimeBeforeMysteryBox = 25, TimeTillMaxMysteryBox = 600, MaxMysteryBoxChance = 30;
 
-bool IsTagged(const std::optional<RayHit>& hit, std::string_view tag) { return hit && hit->collider && hit->collider->Object().tag == tag; }
+bool IsTagged(const std::optional<RayHit>& hit, std::string_view tag) {
+    return hit && hit->collider && hit->collider->Object().tag == tag;
+}
 
 }  // namespace
 
 void GamePlayer::UpdateRunSpeed(float dTime) {
-    std::erase_if(m_ActionQueue, [](const QueueableAction& action) { return Time::Now() - action.TimeOfArrival > GameConstants::ActionMaxTimeAllowed; });
+    std::erase_if(m_ActionQueue, [](const QueueableAction& action) {
+        return Time::Now() - action.TimeOfArrival > GameConstants::ActionMaxTimeAllowed;
+    });
     if (GameData::GameState == GameState::Pause || GameData::InCutscene) return;
 
     float& speed = GameData::PlayerRunSpeed;
@@ -49,7 +53,8 @@ void GamePlayer::UpdateRunSpeed(float dTime) {
 
 float GamePlayer::RampUpSpeed(float dTime) {
     if (PlayerData::CompletedFirstTutorial) timeRunning += dTime;
-    GameData::MysteryBoxChance = Lerp(0, MaxMysteryBoxChance, (timeRunning - TimeBeforeMysteryBox) / TimeTillMaxMysteryBox);
+    GameData::MysteryBoxChance =
+        Lerp(0, MaxMysteryBoxChance, (timeRunning - TimeBeforeMysteryBox) / TimeTillMaxMysteryBox);
     if (PlayTest::IsInTestingMode) {
         PlayTest::UpdateGrid.Raise();
         return PlayTest::TestingSpeed;
@@ -67,7 +72,8 @@ float GamePlayer::ApplyBoost(float speed, float dTime) {
         return speed * boostMult;
     }
 
-    const bool superBoost = currentPlayerState == PlayerState::SuperBoost, rocket = currentPlayerState == PlayerState::DeathRocket;
+    const bool superBoost = currentPlayerState == PlayerState::SuperBoost,
+               rocket = currentPlayerState == PlayerState::DeathRocket;
     const bool punching = !rocket && (TunnelBoost || GameData::IsBoosting);
     RunnerEffects::Show(effects.HillSpeedParticlesObject, superBoost || punching);
     if (superBoost) return speed * easeTowards(GameData::SuperBoostTime < SuperBoostTail ? 1 : helicopterSpeed);
@@ -131,7 +137,8 @@ Routine GamePlayer::TemporarilyChangeSpeed(float speed, float duration, bool per
         GameAudioController::PlaySpeedLaneSound();
     }
 
-    for (GameData::speedTime = 0; persistUntilGrounded || GameData::speedTime < duration; GameData::speedTime += LaneTick) {
+    for (GameData::speedTime = 0; persistUntilGrounded || GameData::speedTime < duration;
+         GameData::speedTime += LaneTick) {
         co_await Seconds(LaneTick);
         if (persistUntilGrounded && IsOnGround()) break;
     }

@@ -6,10 +6,10 @@
 #include "player/runner/PlayerMovement.h"
 #include "player/state/GameData.h"
 #include "player/state/RunLookups.h"
-#include "@GameConstants.h"
-#include "@PlayerData.h"
-#include "@QLTile.h"
-#include "@csVeskRun.h"
+#include "profile/GameConstants.h"
+#include "profile/PlayerData.h"
+#include "world/documents/QLTile.h"
+#include "world/run/csVeskRun.h"
 
 namespace {
 
@@ -68,7 +68,9 @@ std::optional<Pace> PaceHere(int tutorial) {
     if ((tutorial != 0 && tutorial != 1) || !CurrentTileName().starts_with("Tutorial")) return Pace::Normal;
     const float t = GameData::PlayerTimer;
     for (const PaceRule& rule : PaceRules) {
-        if (rule.tutorial == tutorial && rule.from < t && t < rule.to && Strings::Contains(CurrentTileName(), rule.tile)) return rule.pace;
+        if (rule.tutorial == tutorial && rule.from < t && t < rule.to &&
+            Strings::Contains(CurrentTileName(), rule.tile))
+            return rule.pace;
     }
     return std::nullopt;
 }
@@ -122,7 +124,8 @@ void GamePlayer::TakeTutorialStep(Direction swipe) {
 void GamePlayer::ClearTutorialTile() {
     // The pacing and the HUD's prompts go by the tile's name, so emptying it lets the run go on.
     const std::string_view name = CurrentTileName();
-    if (name.starts_with("Tutorial") && std::ranges::any_of(OneMoveEndings, [&](std::string_view ending) { return name.ends_with(ending); })) {
+    if (name.starts_with("Tutorial") &&
+        std::ranges::any_of(OneMoveEndings, [&](std::string_view ending) { return name.ends_with(ending); })) {
         oldCellName = std::exchange(CurrentTile()->Name, "");
     }
 }

@@ -8,7 +8,7 @@
 #include "player/runner/RunnerLayers.h"
 #include "player/state/GameData.h"
 #include "player/state/Progress.h"
-#include "@GameConstants.h"
+#include "profile/GameConstants.h"
 
 using enum PlayerState;
 
@@ -35,10 +35,14 @@ constexpr float bikeRotSpeed = 15, inAirMod = 0.1f, PitchRecovery = 5;
 
 constexpr float HelicopterSlowMotion = 0.2f, HelicopterHookSeconds = 1.2f, HelicopterLift = 10;
 
-std::optional<RayHit> CastDown(Vec3 origin) { return Physics::Raycast(origin, Axis::Down, 1000, m_BreakableLayerMask); }
+std::optional<RayHit> CastDown(Vec3 origin) {
+    return Physics::Raycast(origin, Axis::Down, 1000, m_BreakableLayerMask);
+}
 
 /// The downward velocity with which a slope holds the runner on itself.
-float SlopePull(bool onRail) { return GameConstants::PlayerFallGravity * (onRail ? 8 : 3); }
+float SlopePull(bool onRail) {
+    return GameConstants::PlayerFallGravity * (onRail ? 8 : 3);
+}
 
 }  // namespace
 
@@ -49,10 +53,13 @@ void PlayerMovement::UpdatePlayerMovement(float dTime, GamePlayer& runner, Playe
     UpdateSlide(dTime, runner, animation);
 }
 
-bool PlayerMovement::IsChangingLane(float offset) const { return std::abs(m_tilt - m_TargetTilt - offset) > LaneTolerance; }
+bool PlayerMovement::IsChangingLane(float offset) const {
+    return std::abs(m_tilt - m_TargetTilt - offset) > LaneTolerance;
+}
 
 std::string_view PlayerMovement::GroundTag() const {
-    return m_GroundRayCast && m_GroundRayCast->collider ? std::string_view(m_GroundRayCast->collider->Object().tag) : std::string_view();
+    return m_GroundRayCast && m_GroundRayCast->collider ? std::string_view(m_GroundRayCast->collider->Object().tag)
+                                                        : std::string_view();
 }
 
 void PlayerMovement::UpdateLean(float dTime, GamePlayer& runner) {
@@ -159,9 +166,13 @@ void PlayerMovement::AngleBike(float dTime, Vec3 feet, PlayerState state) {
     xRot = Lerp(xRot, pitch, bikeRotSpeed * rotMod * dTime);
 }
 
-float PlayerMovement::GetYRotFromVec(Vec3 first, Vec3 second) { return glm::degrees(std::atan2(0.4f, first.y - second.y)); }
+float PlayerMovement::GetYRotFromVec(Vec3 first, Vec3 second) {
+    return glm::degrees(std::atan2(0.4f, first.y - second.y));
+}
 
-float PlayerMovement::SineMe(float p) { return (std::sin(glm::radians(p * 180 - 90)) + 1) / 2; }
+float PlayerMovement::SineMe(float p) {
+    return (std::sin(glm::radians(p * 180 - 90)) + 1) / 2;
+}
 
 void PlayerMovement::OnSlide(PlayerAnimation& animation) {
     if (m_PlayerSlide > SlideRestartTime) return;
@@ -196,7 +207,9 @@ bool PlayerMovement::CheckDeathRocket(PlayerState& state, PlayerAnimation& anima
     return true;
 }
 
-void PlayerMovement::EndDeathRocket(PlayerAnimation& animation) { animation.StopDeathRocket(); }
+void PlayerMovement::EndDeathRocket(PlayerAnimation& animation) {
+    animation.StopDeathRocket();
+}
 
 void PlayerMovement::CheckHelicopter(GamePlayer& runner, PlayerAnimation& animation) {
     if (runner.currentPlayerState != BoostHelicopterStart) return;

@@ -1,8 +1,8 @@
 #include "player/runner/PlayerPowerups.h"
 
-#include "@MenuPlay.h"
-#include "@NMenuManager.h"
-#include "@Achievements.h"
+#include "menus/hud/MenuPlay.h"
+#include "menus/stack/NMenuManager.h"
+#include "missions/achievements/Achievements.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/audio/GameAudioController.h"
 #include "player/props/HelmetController.h"
@@ -11,13 +11,13 @@
 #include "player/state/GameData.h"
 #include "player/state/Progress.h"
 #include "player/state/RunLookups.h"
-#include "@CharacterData.h"
-#include "@PlayerData.h"
-#include "@Coin.h"
-#include "@CoinCheck.h"
-#include "@GameCoinManager.h"
-#include "@PowerUpObject.h"
-#include "@stCell.h"
+#include "profile/CharacterData.h"
+#include "profile/PlayerData.h"
+#include "world/coins/Coin.h"
+#include "world/coins/CoinCheck.h"
+#include "world/coins/GameCoinManager.h"
+#include "world/pickups/PowerUpObject.h"
+#include "world/track/stCell.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ void PlayerPowerups::Collect(PowerUpType type) {
             CountPickup(PlayerData::PickedUpMagnet);
             break;
         case PowerUpType::ScoreMultiplier:
-            StartTimer(type, GameData::ScoreMultiplierTimeRemaining, LengthForLevel(PlayerData::ScoreDoublerLengths, GameData::ScoreDoublerLevel));
+            StartTimer(type, GameData::ScoreMultiplierTimeRemaining,
+                       LengthForLevel(PlayerData::ScoreDoublerLengths, GameData::ScoreDoublerLevel));
             GameData::PickupMultipier = 2;
             NMenuManager::Manager->UpdateMultiplier();
             CountPickup(PlayerData::PickedUpScoreMultiplier);

@@ -10,7 +10,7 @@ struct RunnerEffects {
 
     /// Rides on the model and carries the effects that go wherever it goes.
     Handle<SceneObject> particleHolder;
-    Effect MultiplierParticles, feetCloudParticle, speedLineParticles, HillSpeedParticlesObject;
+    Effect feetCloudParticle, speedLineParticles, HillSpeedParticlesObject;
 
     /// The glow of a running power-up; its particles are on its first child.
     Handle<SceneObject> PowerupParticles;
@@ -22,8 +22,8 @@ struct RunnerEffects {
     static RunnerEffects Assemble(SceneObject& parent);
     /// Moves the effects that keep a fixed offset from the runner.
     void Follow(Vec3 position) const;
-    /// Hides every effect, as at the end of a run.
-    void HideAll() const;
+    /// Hides the effects that would not end by themselves.
+    void HideLasting() const;
 
     /// For an effect that lasts until it is hidden.
     static void Show(const Effect& effect, bool shown = true) { effect->Object().SetActive(shown); }

@@ -1,11 +1,11 @@
 #include "player/state/GameData.h"
 
-#include "@MenuPlay.h"
-#include "@NMenuManager.h"
-#include "@GameConstants.h"
-#include "@PlayerData.h"
+#include "menus/hud/MenuPlay.h"
+#include "menus/stack/NMenuManager.h"
 #include "player/runner/GamePlayer.h"
 #include "player/state/Progress.h"
+#include "profile/GameConstants.h"
+#include "profile/PlayerData.h"
 
 float GameData::PlayerRunSpeed = GameConstants::MinSpeed;
 float GameData::UnaffectedPlayerRunSpeed = GameConstants::MinSpeed;
@@ -26,7 +26,8 @@ DateTime CheckDate() {
 bool IsTutorialArrowShowing() {
     const MenuPlay* hud = NMenuManager::Manager ? NMenuManager::Manager->GetMenuPlay() : nullptr;
     if (!hud) return false;
-    const std::array<SceneObject*, 4> arrows = {hud->TutorialLeftArrow, hud->TutorialRightArrow, hud->TutorialUpArrow, hud->TutorialDownArrow};
+    const std::array<SceneObject*, 4> arrows = {hud->TutorialLeftArrow, hud->TutorialRightArrow, hud->TutorialUpArrow,
+                                                hud->TutorialDownArrow};
     return std::ranges::any_of(arrows, [](const SceneObject* arrow) { return arrow && arrow->IsActiveInHierarchy(); });
 }
 
@@ -40,7 +41,8 @@ void GameData::AddCoinsToRun(int coins) {
     Progress::Add(MissionType::CollectCoins, amount);
     if (MagnetTimeRemaining > 0) Progress::Add(MissionType::PickupWithMagnet, amount);
     if (CoinMultiplierTimeRemaining > 0) Progress::Add(MissionType::PickupWithCoinMultiplier, amount);
-    if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying) Progress::Add(MissionType::PickupWithGlider, amount);
+    if (GamePlayer::GamePlayerPlayerState() == PlayerState::Flying)
+        Progress::Add(MissionType::PickupWithGlider, amount);
 }
 
 void GameData::AddDistanceToRun(int dist) {
@@ -63,13 +65,18 @@ void GameData::AddScoreToRun(float score) {
     if (ScoreMultiplierTimeRemaining > 0) Progress::Add(MissionType::GainPointsWithMultiplier, score);
 }
 
-void GameData::AddToTotalChavs(int amount) { PlayerData::TotalChavsHit += amount; }
-
-int GameData::ScoreMultiplier() {
-    return Saturate(PickupMultipier * (std::int64_t{ScoreMultipluerNoDouble()} + (IsScoreBoosting ? ScoreBoostBonus : 0)));
+void GameData::AddToTotalChavs(int amount) {
+    PlayerData::TotalChavsHit += amount;
 }
 
-int GameData::ScoreMultipluerNoDouble() { return Saturate(std::int64_t{InnerScoreMultiplier} + PlayerData::ScoreMultiplier); }
+int GameData::ScoreMultiplier() {
+    return Saturate(PickupMultipier *
+                    (std::int64_t{ScoreMultipluerNoDouble()} + (IsScoreBoosting ? ScoreBoostBonus : 0)));
+}
+
+int GameData::ScoreMultipluerNoDouble() {
+    return Saturate(std::int64_t{InnerScoreMultiplier} + PlayerData::ScoreMultiplier);
+}
 
 void GameData::LoadSavedData() {
     SavedNumberOfRuns = PlayerData::SavedNumberOfRuns;
@@ -88,12 +95,16 @@ void GameData::ResetData() {
     DistanceThisRun = CoinsCollectedOnRun = CoinsMissed = 0;
     ChavsHit = ChavsSpawned = ChavsAboutToSpawn = 0;
     BoardsUsedOnRun = ResurrectionsThisRun = PowerupsCollected = 0;
-    CoinHUDString = "0";
+    CoinHUDString = std::to_string(CoinsCollectedOnRun);
     HasDoubleCoinsUpgrade = PlayerData::CoinDoubler == 1;
     PlayerRunSpeed = PlayerSpawnSpeed = GameConstants::MinSpeed;
     ResurrectionCooldownLeft = FirstResurrectionCooldown;
 }
 
-bool GameData::ChristmasTime() { return startdate <= CheckDate() && CheckDate() <= enddate; }
+bool GameData::ChristmasTime() {
+    return startdate <= CheckDate() && CheckDate() <= enddate;
+}
 
-int GameData::DaysRemainOfChristmas() { return ChristmasTime() ? (enddate - CheckDate()).Days() : 0; }
+int GameData::DaysRemainOfChristmas() {
+    return ChristmasTime() ? (enddate - CheckDate()).Days() : 0;
+}

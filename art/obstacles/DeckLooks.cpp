@@ -1,5 +1,6 @@
 #include "obstacles/Looks.h"
 #include "worlds/common/Furniture.h"
+#include "worlds/common/Nature.h"
 
 namespace {
 
@@ -35,10 +36,11 @@ Mesh Ramp(const Dress& dress, float length) {
     const auto raised = [=](const Mesh& flat) {
         return flat.Warp([=](Vec3 p) { return p + Vec3(0, DeckHeight * (p.z / length + 0.5f), 0); });
     };
-    const Mesh deck =
-        Patch(Rectangle(OneLane - 0.2f, length), dress.wood * 1.15f).Striped(dress.wood, 0.5f, 2).Up(0.005f) +
-        Patch(Chevron(0.85f, 0.9f), Hue::White).Row(3, {0, 0, length / 3.6f}).Unlit().Up(0.03f) +
-        Box({0.12f, 0.14f, length}, dress.otherPaint).Striped(dress.warningLight, 1, 2).At(0.64f, 0, 0).Mirror();
+    const Mesh deck = Patch(Rectangle(OneLane - 0.2f, length), dress.otherPaint)
+                          .Striped(dress.otherPaint * 0.88f, 0.5f, 2)
+                          .Up(0.005f) +
+                      Patch(Chevron(0.85f, 0.9f), Hue::White).Row(3, {0, 0, length / 3.6f}).Unlit().Up(0.03f) +
+                      Box({0.12f, 0.14f, length}, dress.warningLight).Sliced(2, 2).At(0.64f, 0, 0).Mirror();
     const Mesh sides =
         Wedge({OneLane - 0.1f, DeckHeight, length}, dress.darkWood * 1.25f).Without([](const Triangle& face) {
             return std::abs(face.Normal().y) > 0.5f;
@@ -119,7 +121,7 @@ Mesh BeachTram(const Dress& dress, int index) {
     Mesh car = body + Roof(Hue::White, 0xecc15e) + OnFlanks(glass.Row(4, {0.9f, 0, 0})) + Wheels(Hue::Ink, Hue::White);
     if (index > 0) return car;
     return car + glass.Scale(0.8f, 1, 1).Row(2, {0.6f, 0, 0}).At(0, 0, 1.945f) + Headlamps(0xfff6b0, 0.66f) +
-           Decal({{-0.3f, 0.92f}, {0, 0.4f}, {0.3f, 0.92f}}, Hue::Cream).At(0, 0, 1.96f) +
+           Blossom(0.21f, Hue::Marigold).TurnX(90).At(0, 0.64f, 1.96f) +
            Box({OneLane, 0.15f, 0.14f}, Hue::Steel, 0.04f).At(0, 0.27f, 1.94f);
 }
 

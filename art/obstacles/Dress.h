@@ -25,6 +25,8 @@ struct Dress {
     Mesh (*garnish)();
     /// One car of a train: 1.4 wide, 4 long, with a flat roof at 1.8. Cars are counted from the front.
     Mesh (*car)(const Dress& dress, int index);
+    /// Lifts obstacles out of a dark world.
+    float brightness = 1;
 };
 
 extern const std::array<Dress, 4> Dresses;

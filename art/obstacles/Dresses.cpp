@@ -36,7 +36,7 @@ constexpr Dress IslandDress{
 constexpr Dress ArcticDress{.world = "Arctic",
                             .wood = 0xb5733f,
                             .darkWood = 0x6a4028,
-                            .stone = 0x4f9fe0,
+                            .stone = 0x5a68a8,
                             .metal = Hue::Slate,
                             .cover = Polar::Snow,
                             .paint = 0xd9363c,
@@ -75,9 +75,9 @@ constexpr Dress ArcticDress{.world = "Arctic",
 
 constexpr Dress AztecDress{
     .world = "Aztec",
-    .wood = 0x9c6a3c,
+    .wood = 0xc0803f,
     .darkWood = 0x5a3a22,
-    .stone = Jungle::OldStone,
+    .stone = Jungle::Sandstone,
     .metal = Hue::Gold,
     .cover = Jungle::Moss,
     .paint = 0xd9482a,
@@ -89,7 +89,7 @@ constexpr Dress AztecDress{
     .idol =
         [] {
             return Frustum({1.9f, 1.8f}, {1.6f, 1.5f}, 1.3f, Jungle::Terracotta).Striped(Jungle::Sandstone, 0.45f) +
-                   GiantHead(Jungle::OldStone).Up(1.3f);
+                   GiantHead(Jungle::Jade).Up(1.3f);
         },
     .totem = [] { return CarvedPillar(2.3f); },
     .monument = GoldenIdol,
@@ -112,12 +112,12 @@ constexpr Dress CityDress{.world = "City",
                           .stone = 0xb4b2d6,
                           .metal = 0x4a4668,
                           .cover = 0x62c25a,
-                          .paint = 0xff8a24,
-                          .otherPaint = 0xa85cf0,
+                          .paint = 0x62c436,
+                          .otherPaint = 0xff9a2e,
                           .warning = 0xff6a1a,
                           .warningLight = 0xfff3d6,
-                          .shallowWater = 0x9cff4a,
-                          .deepWater = 0x1f9c4a,
+                          .shallowWater = 0x3fd8e0,
+                          .deepWater = 0x12408c,
                           .idol = Obelisk,
                           .totem = Coffin,
                           .monument =
@@ -132,7 +132,8 @@ constexpr Dress CityDress{.world = "City",
                               },
                           .creature = Spider,
                           .garnish = [] { return JackOLantern(0.18f); },
-                          .car = GhostTram};
+                          .car = GhostTram,
+                          .brightness = 1.25f};
 
 }  // namespace
 

@@ -12,9 +12,9 @@ Mesh WarningBar(const Dress& dress, Vec3 size) {
 
 /// Two posts and a lintel. The space under the lintel stays open, since the ducking camera passes through it.
 Mesh Gallows(const Dress& dress, float width) {
-    const Mesh post =
-        Block({0.13f, TallHeight, 0.16f}, dress.darkWood).Shaded() + Block({0.2f, 0.16f, 0.3f}, dress.stone);
-    return post.At(width / 2 - 0.08f, 0, 0).Mirror() + Box({width, 0.13f, 0.13f}, dress.wood).Up(TallHeight - 0.16f);
+    const Mesh post = Block({0.16f, TallHeight, 0.16f}, dress.warningLight).Striped(dress.warning, 0.45f) +
+                      Block({0.22f, 0.16f, 0.3f}, dress.metal);
+    return post.At(width / 2 - 0.08f, 0, 0).Mirror() + Box({width, 0.16f, 0.13f}, dress.warning).Up(TallHeight - 0.16f);
 }
 
 Mesh DownArrows(int count, float step, Colour colour) {
@@ -113,16 +113,23 @@ Mesh Trestle(const Dress& dress) {
 
 Mesh Pool(const Dress& dress, Vec2 size) {
     Dice dice("Pool");
-    const Mesh water = Basin(
-        size + 0.1f, {{0, Hue::White}, {0.08f, Hue::White}, {0.13f, dress.shallowWater}, {0.6f, dress.deepWater}});
+    const Mesh water = Basin(size + 0.12f, {{0, dress.darkWood},
+                                            {0.07f, dress.darkWood * 0.6f},
+                                            {0.08f, Hue::White},
+                                            {0.14f, dress.shallowWater},
+                                            {0.55f, dress.deepWater}});
     const Vec3 reach(size.x / 2 - 0.45f, 0, size.y / 2 - 0.5f), lift(0, PadHeight + 0.015f, 0);
     const Mesh glints = Many(int(size.x * 3), [&](int) {
         const Vec3 place{dice.Spread(reach.x), 0, dice.Spread(reach.z)};
         return Patch(Chevron(0.4f, 0.16f), Mix(dress.shallowWater, Hue::White, 0.6f)).At(place + lift);
     });
+    // From afar the water is a thin line, so a fin shows that it is not one of the helpful pads.
+    const Mesh fin =
+        Extrude({{-0.26f, 0}, {0.26f, 0}, {0.14f, 0.16f}, {0.2f, 0.46f}, {-0.08f, 0.3f}}, 0.07f, Hue::Slate) +
+        Torus(0.3f, 0.035f, Hue::White, 8, 3).Up(0.04f);
     const Mesh stones =
-        Rock(dice, 0.14f, dress.stone, dress.cover).At(size.x / 2 - 0.08f, 0, size.y / 2 - 0.1f).Mirror().MirrorZ();
-    return (water + glints).Unlit() + stones;
+        Rock(dice, 0.16f, dress.stone, dress.cover).At(size.x / 2 - 0.1f, 0, size.y / 2 - 0.1f).Mirror().MirrorZ();
+    return (water + glints).Unlit() + stones + fin.Row(int(std::round(size.x / LaneGap)), {LaneGap, 0, 0.5f});
 }
 
 Mesh RoadWorks(const Dress& dress, Vec2 size) {

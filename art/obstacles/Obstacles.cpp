@@ -264,11 +264,13 @@ Model Build(const Type& type, const Dress& dress) {
             {"SmashObstacle", {{"boxColliders", std::vector<std::string>{"Body"}}, {"Ignore", -1}}});
     if (type.impact.hums) root.components.push_back({"AudioSource"});
 
+    const Mesh look =
+        type.look(dress).PaintCorners([&](const Vertex& corner) { return corner.colour * dress.brightness; });
     if (type.name != "Enemy") {
-        root.mesh += type.look(dress);
+        root.mesh += look;
         return model;
     }
-    root.Add("Creature", type.look(dress));
+    root.Add("Creature", look);
     model.Autoplay(0.5f).Turn("Creature", Swing({0, 0, 7})).Move("Creature", Swing({0, 0.03f, 0}, 2, 0, {0, 0.04f, 0}));
     return model;
 }

@@ -29,7 +29,7 @@ Mesh FairyLights() {
 // The village
 
 Mesh VillageRoad(Dice& dice) {
-    return Flagstones(dice, {0x9db0d6, 0x93a6cf, 0xa9badc, 0xa3acd4}, Snow, 14, 0.35f) + Kerbs(Snow, BlueSnow);
+    return Flagstones(dice, {0x9db0d6, 0x93a6cf, 0xa9badc, 0xa3acd4}, 0xdfe8fa, 14, 0.15f) + Kerbs(Snow, BlueSnow);
 }
 
 Soil SnowField(float x, float z) {
@@ -57,7 +57,7 @@ void DressVillage(Site& site) {
         return Present(dice.Pick({Hue::Red, Hue::Green, Hue::Purple}), Hue::Yellow).Scale(0.8f);
     });
     PlantPines(site, 6, 3.6f, 5.5f, 2.6f);
-    PlantPines(site, 14, 8, 16, 5);
+    PlantPines(site, 10, 8, 16, 5);
     PileSnow(site, 8);
 }
 
@@ -73,7 +73,7 @@ Mesh VillageGate(Dice&) {
 // The pack ice
 
 Mesh FloeRoad(Dice& dice) {
-    return Flagstones(dice, {0xa9e2f7, 0x98d8f5, 0xbdebfa}, 0x4fa8e0, 9, 0.3f) + Kerbs(Snow, 0xe2f1ff);
+    return Flagstones(dice, {0xa9e2f7, 0x98d8f5, 0xbdebfa}, 0x4fa8e0, 9, 0.2f) + Kerbs(Snow, 0xe2f1ff);
 }
 
 Soil FloeGround(float x, float z) {
@@ -87,7 +87,7 @@ void DressFloes(Site& site) {
     if (site.variant == 0) site.Put(site.Row(6, 2, 2.3f, Side::Left), IceFloe(dice, 2.8f) + Igloo().Up(0.18f));
     if (site.variant == 1) site.Float(site.At(8, 0, 3.8f), [] { return Icebreaker().TurnY(-25); });
     if (site.variant == 2) site.Float(site.Row(7, 1, 1.5f), WhaleTail);
-    site.Put(site.Strew(9, 8.5f, 16, 2.4f, Footing::Water), [&] { return Iceberg(dice, 2.3f, dice(3, 6.5f)); });
+    site.Put(site.Strew(12, 7.5f, 14, 2.1f, Footing::Water), [&] { return Iceberg(dice, 2.3f, dice(3, 6.5f)); });
     site.Put(site.Strew(2, 5, 6.5f, 1.4f, Footing::Any),
              [&] { return IceFloe(dice, 1.7f) + (dice.Chance(0.5f) ? PolarBear() : Walrus().Scale(1.4f)).Up(0.18f); });
     site.Put(site.Strew(4, 3.4f, 4.5f, 0.6f), huddle.Scale(1.2f));
@@ -118,7 +118,7 @@ Mesh FloeGate(Dice& dice) {
 // The forest
 
 Mesh ForestRoad(Dice& dice) {
-    return Trail(dice, 0xb4cdf0, Snow, BlueSnow);
+    return Trail(dice, 0xa9c4ec, Snow, 0xe2eefc, Patch(Oval(0.06f, 0.13f, 5), 0x8ca8dc).Row(2, {0.18f, 0, 0.3f}));
 }
 
 Soil ForestGround(float x, float z) {

@@ -40,10 +40,11 @@ Mesh TemplePortal(Colour stone) {
 // The temple city
 
 Mesh CityRoad(Dice& dice) {
-    const Mesh inlay = (Patch(Oval(0.42f, 0.5f, 4), 0x5fb896) + Patch(Oval(0.2f, 0.24f, 4), 0xe8c27c).Up(0.006f))
+    const Mesh inlay = (Patch(Oval(0.42f, 0.5f, 4), 0x3f9c84) + Patch(Oval(0.2f, 0.24f, 4), 0xd9d2a8).Up(0.006f))
                            .At(0, 0.008f, HalfTile / 24)
                            .Repeat(6, {0, 0, HalfTile / 6});
-    return Flagstones(dice, {0xd0a062, 0xc79658, 0xd8ad70}, 0x7d6236, 12, 0) + inlay + Kerbs(Terracotta, Jade);
+    return Flagstones(dice, {0xa8ae98, 0x9ea690, 0xb2b49c, 0x9cad8c}, 0x4f7a40, 12, 0) + inlay +
+           Kerbs(Terracotta, Jade);
 }
 
 Soil CityGround(float x, float z) {
@@ -77,7 +78,7 @@ Mesh CityGate(Dice&) {
 // The river gorge
 
 Mesh GorgeRoad(Dice& dice) {
-    return Boardwalk(dice, {0xa87748, 0x9c6c40, 0xb58452, 0xa07c48}, 0x3f2c1c) + Kerbs(Bark, Bark * 1.15f);
+    return Boardwalk(dice, {0x9c8a62, 0x8f7f5a, 0xa8946a, 0x8c8c5a}, 0x4a4028) + Kerbs(Bark, Bark * 1.15f);
 }
 
 Soil GorgeGround(float x, float z) {
@@ -115,7 +116,7 @@ Mesh GorgeGate(Dice& dice) {
 // The deep jungle
 
 Mesh JungleRoad(Dice& dice) {
-    return Trail(dice, 0xa8703f, 0x6f9138, 0x2f8a3a);
+    return Trail(dice, 0xac825a, 0x6fa53c, 0x2f8a3a, Patch(Oval(0.09f, 0.2f, 4), 0x8cb83f));
 }
 
 Soil JungleGround(float x, float z) {
@@ -140,8 +141,8 @@ void DressJungle(Site& site) {
     site.Put(site.Strew(2, 3, 3.6f, 0.3f), TreeFrog().Scale(0.6f));
     site.Put(site.Strew(5, 3.1f, 4.4f, 0.3f), [&] { return Mushroom(dice(0.5f, 0.9f), Hue::Marigold, Hue::Cream); });
     site.Put(site.Strew(6, 3.2f, 5, 0.4f), [&] { return Flower(dice, 1.1f, dice.Pick({Hue::Red, Colour(0xd94fd0)})); });
-    PlantFerns(site, 14, 1.7f);
-    site.Put(site.Strew(18, 2.5f, 3.8f, 0.1f), [&] { return Tuft(dice, Moss); });
+    PlantFerns(site, 11, 1.7f);
+    site.Put(site.Strew(12, 2.5f, 3.8f, 0.1f), [&] { return Tuft(dice, Moss); });
 }
 
 Mesh JungleGate(Dice& dice) {
@@ -159,7 +160,7 @@ const Outline HallSection{{4.6f, -0.6f}, {4.6f, 1.2f}, {4.6f, 1.6f}, {4.6f, 3.2f
                           {4.1f, 3.5f},  {3.1f, 4.9f}, {1.8f, 6.2f}, {0, 6.2f}};
 
 Mesh HallRoad(Dice& dice) {
-    return Flagstones(dice, {0xa9825a, 0x9e7750, 0xb38c60}, 0x4f3420, 12, 0.2f) +
+    return Flagstones(dice, {0x6a8078, 0x62776f, 0x73887c}, 0x2c3c3c, 12, 0) +
            Kerbs(Hue::Gold * 0.85f, TempleStone * 0.7f) +
            Vault(HallSection,
                  {TempleStone, Jade * 0.75f, TempleStone * 0.9f, Terracotta * 0.8f, TempleStone * 0.7f,
@@ -206,7 +207,7 @@ Mesh HallGate(Dice& dice) {
 void DressHome(Site& site) {
     Dice& dice = site.dice;
     const auto stand = [&](const Mesh& mesh, float x, float z, float yaw) { site.Put({{x, z, yaw}}, mesh); };
-    stand(StepPyramid(9.5f, 4, Sandstone), -15.5f, 9.7f, 90);
+    stand(StepPyramid(9.5f, 4, Sandstone), -18, 9.9f, 90);
     for (float side : {-1.0f, 1.0f}) {
         LightBraziers(site, {{-3.5f, 9.25f + side * 2.1f, 90}});
         stand(SerpentHead(), -8.4f, 9.5f + side * 2, 90);
@@ -216,7 +217,7 @@ void DressHome(Site& site) {
         stand(Fern(dice, 1.3f, Undergrowth), -4.4f, 9.3f + side * 3.1f, 0);
         for (int i = 0; i < 6; ++i) stand(Flower(dice, 0.5f, Hue::Marigold), -3 - i * 0.8f, 9.3f + side * 1.4f, 90);
     }
-    site.Add(Block({1.1f, 0.06f, 1.9f}, Sandstone * 1.05f).At(-3.4f, -0.03f, 9.25f).Repeat(7, {-1.2f, 0, 0.05f}));
+    site.Add(Block({1.1f, 0.06f, 1.9f}, Sandstone * 1.05f).At(-3.4f, -0.03f, 9.25f).Repeat(8, {-1.2f, 0, 0.06f}));
 }
 
 Model Backdrop() {

@@ -46,11 +46,11 @@ Mesh StepPyramid(float width, int tiers, Colour stone) {
                     .Up(rise * 0.8f))
             .Up(i * rise);
     });
-    const float run = (width - summit) / 2 + 0.3f;
+    const float run = (width - summit) / 2 + 0.5f;
     const Mesh stairs = Wedge({width * 0.22f, height, run}, stone * 1.15f)
-                            .Striped(stone * 0.92f, rise / 3)
+                            .Striped(stone * 0.85f, rise / 6)
                             .TurnY(180)
-                            .At(0, 0, summit / 2 + run / 2 + 0.2f);
+                            .At(0, 0, summit / 2 + run / 2 + inset * 0.35f);
     const Mesh shrine =
         Block({summit * 0.85f, rise * 1.3f, summit * 0.85f}, stone) +
         Panel(summit * 0.34f, rise, 0x3a2418).At(0, rise / 2, summit * 0.43f).Ring(4) +

@@ -10,7 +10,7 @@ using namespace Night;
 namespace {
 
 constexpr Water Bog{0x3f9c5a, 0x2c8a58, 0x14444c, true}, Ooze{0x2f7a3a, 0x58d03a, 0xb8ff5a, true};
-constexpr Colour Haze = 0x6a4a9c, Brick = 0x5f5488;
+constexpr Colour Haze = 0x8a58b0, Brick = 0x5f5488;
 
 void LightLamps(Site& site, const Spots& spots, Colour light) {
     site.Put(spots, StreetLamp(Iron, light));
@@ -37,7 +37,7 @@ void Haunt(Site& site, int count) {
 // The town
 
 Mesh TownRoad(Dice& dice) {
-    return Flagstones(dice, {0x6f6a9c, 0x666092, 0x7a73a6, 0x6a7098}, 0x35305a, 15, 0.4f) +
+    return Flagstones(dice, {0x6f6a9c, 0x666092, 0x7a73a6, 0x6a7098}, 0x35305a, 15, 0.2f) +
            Kerbs(Tombstone, Tombstone * 0.8f);
 }
 
@@ -54,7 +54,7 @@ void DressTown(Site& site) {
     site.Span(site.variant == 2 ? -9 : 11, Garland(Ellipsoid({0.18f, 0.22f, 0.18f}, {}, 5).Up(-0.22f).Unlit(),
                                                    {Rind, Slime, Colour(0xc878ff)}, Iron));
     site.Put(site.Row(5.6f, 6, 1.6f), [&] { return CrookedHouse(dice, dice.Pick(Plasters)); });
-    site.Put(site.Row(11, 3, 2), [&] { return CrookedHouse(dice, dice.Pick(Plasters)).Scale(1.25f); });
+    site.Put(site.Row(11, 2, 2), [&] { return CrookedHouse(dice, dice.Pick(Plasters)).Scale(1.25f); });
     LightLamps(site, site.Row(2.95f, 3, 0.2f), Candlelight);
     LightPumpkins(site, site.Strew(7, 3.1f, 3.9f, 0.4f));
     PlantDeadTrees(site, 3, 3.8f, 8);
@@ -76,7 +76,7 @@ Mesh TownGate(Dice&) {
 // The graveyard
 
 Mesh GraveyardRoad(Dice& dice) {
-    return Trail(dice, 0x7a7098, 0x47666f, Turf);
+    return Trail(dice, 0x756c98, 0x476f78, Turf, Patch(Star(3, 0.15f, 0.07f), 0xc8683c));
 }
 
 Soil GraveyardGround(float x, float z) {
@@ -136,8 +136,8 @@ void DressSwamp(Site& site) {
     site.Put(site.Row(3.9f, site.variant == 2 ? 2 : 1, 0.8f), Scarecrow());
     site.Put(site.Strew(2, 3.5f, 4.4f, 0.7f, Footing::Any), Cauldron().Scale(1.3f));
     PlantDeadTrees(site, 7, 4, 8);
-    site.Put(site.Strew(11, 8, 15, 1.5f, Footing::Any), [&] {
-        return LeafyTree(dice, 5.5f, dice.Pick({Colour(0x4a3f8a), Colour(0x2f6070), Colour(0x74407f)}));
+    site.Put(site.Strew(14, 5.5f, 12, 1.3f, Footing::Any), [&] {
+        return LeafyTree(dice, 5.5f, dice.Pick({Colour(0x3f7f90), Colour(0x2f7a6a), Colour(0xb0527f)}));
     });
     for (Colour glow : {Colour(0x4fe0ff), Colour(0xf06aff)}) {
         const Spots caps = site.Strew(6, 3.3f, 6, 0.6f, Footing::Any);
@@ -168,7 +168,7 @@ Mesh SwampGate(Dice& dice) {
 const Outline CryptSection{{4.6f, -0.6f}, {4.6f, 0.8f}, {4.6f, 1.9f}, {4.5f, 3}, {3.8f, 4.4f}, {2.3f, 5.6f}, {0, 6.4f}};
 
 Mesh CryptRoad(Dice& dice) {
-    return Flagstones(dice, {0x6f6f98, 0x65658c, 0x787aa2}, 0x2c2a4a, 12, 0.4f) +
+    return Flagstones(dice, {0x6f6f98, 0x65658c, 0x787aa2}, 0x2c2a4a, 12, 0.2f) +
            Kerbs(Tombstone * 0.8f, Tombstone * 0.65f) +
            Vault(CryptSection, {Brick, Brick * 1.05f, Brick * 0.95f, Brick * 0.85f, Brick * 0.75f, Brick * 0.7f}, 0);
 }
@@ -245,13 +245,13 @@ Model Backdrop() {
     sky += Many(60, [&](int i) {
         const float width = dice(1.2f, 2.6f), height = dice(1, 4.5f);
         const Mesh house = Decal(
-            Symmetric({{width, -8}, {width, height}, {width + 0.4f, height}, {0, height + dice(2, 3.6f)}}), 0x3d2c74);
+            Symmetric({{width, -8}, {width, height}, {width + 0.4f, height}, {0, height + dice(2, 3.6f)}}), 0x40297a);
         return Hung(
             Hazed(house, Haze, 4) + Panel(0.45f, 0.7f, Candlelight).At(dice.Spread(width * 0.6f), height - 0.6f, 0.3f),
             i * 6.0f + dice.Spread(2) - 2, 2 + i % 2);
     });
-    sky += Hills(dice, 2, 30, 0x4c3886, Haze, 4);
-    Model model = WithClouds(sky, dice, 14, 0x6f58ac, 0x4a3888);
+    sky += Hills(dice, 2, 30, 0x5a3c94, Haze, 4);
+    Model model = WithClouds(sky, dice, 14, 0x9c7fd0, 0x6a4aa4);
     model.root.mesh += moons(Disc(10, 0xd8c8ff, Colour(0xd8c8ff).Alpha(0), 20).TurnX(90).Blend(0.55f), -1);
     return model;
 }

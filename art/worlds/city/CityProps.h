@@ -7,8 +7,8 @@
 namespace Night {
 constexpr Colour Iron = 0x2c2844, Tombstone = 0x9d9cc0, Turf = 0x35606a, Deadwood = 0x54405e, Candlelight = 0xffc84f;
 constexpr Colour Slime = 0x8cff4a, Spectral = 0xc8fff0, Rind = 0xff821a;
-inline constexpr std::array Plasters{Colour(0x8a6cc0), Colour(0x5a8ab0), Colour(0xb0668f), Colour(0x5f9c94),
-                                     Colour(0xb8a8c8)};
+inline constexpr std::array Plasters{Colour(0xa888dc), Colour(0x6fa6cc), Colour(0xd07fa8), Colour(0x6fb8a8),
+                                     Colour(0xd4c4dc)};
 }  // namespace Night
 
 Mesh CrookedHouse(Dice& dice, Colour plaster);

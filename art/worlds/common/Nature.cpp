@@ -21,11 +21,6 @@ Mesh Crag(Dice& dice, float radius, float height, Colour colour, Colour top) {
         .Mottled();
 }
 
-Mesh Pebble(Dice& dice, Colour colour) {
-    const float radius = dice(0.1f, 0.22f);
-    return Taper(radius, radius * 0.5f, radius * 0.6f, colour, 5).Shaded(0.85f);
-}
-
 Mesh Crystals(Dice& dice, float height, Colour root, Colour tip) {
     const Mesh spike = Lathe({{0.1f, 0}, {0.17f, 0.72f}, {0, 1}}, root, 4).Gradient(root, tip);
     const Mesh cluster = Many(4, [&](int i) {
@@ -76,7 +71,8 @@ Mesh Blossom(float radius, Colour petals) {
 }
 
 Mesh Flower(Dice& dice, float height, Colour petals) {
-    return Cone(height * 0.05f, height, 0x3d9c45, 3) + Blossom(height * 0.42f, petals).TurnX(dice(15, 40)).Up(height);
+    return Cone(height * 0.05f, height, 0x3d9c45, 3) +
+           Blossom(height * 0.42f, petals).TurnX(dice(50, 70)).At(0, 0, height * 0.03f).Up(height);
 }
 
 Mesh Bush(Dice& dice, float radius, Colour colour) {

@@ -7,7 +7,7 @@
 Mesh Rock(Dice& dice, float radius, Colour colour, Colour top);
 /// A tall, weathered pillar of rock.
 Mesh Crag(Dice& dice, float radius, float height, Colour colour, Colour top);
-Mesh Pebble(Dice& dice, Colour colour);
+
 /// A cluster of glowing spikes.
 Mesh Crystals(Dice& dice, float height, Colour root, Colour tip);
 

@@ -33,7 +33,7 @@ Mesh Bunting() {
 // The village
 
 Mesh VillageRoad(Dice& dice) {
-    return Flagstones(dice, {0xe9c690, 0xe3ba82, 0xefd2a0, 0xe2b088}, 0xb98c5e, 14, 0.3f) + Kerbs(Hue::Cream, Coral);
+    return Flagstones(dice, {0xe8c99c, 0xe2bf8e, 0xecd2a8, 0xe6bc9a}, 0xb48a60, 13, 0.15f) + Kerbs(Hue::Cream, Coral);
 }
 
 Soil VillageGround(float x, float z) {
@@ -45,14 +45,14 @@ Soil VillageGround(float x, float z) {
 void DressVillage(Site& site) {
     Dice& dice = site.dice;
     if (site.variant == 1) {
-        site.Put(site.Row(4.1f, 3, 1.2f), [&] { return MarketStall(dice, dice.Pick(Paints), Hue::Wood); });
+        site.Put(site.Row(4.1f, 2, 1.2f), [&] { return MarketStall(dice, dice.Pick(Paints), Hue::Wood); });
         site.Span(-10, Bunting());
     }
     if (site.variant == 2) {
         const Spots mill = site.At(6.4f, 4, 2);
         site.Put(mill, SugarMill());
         site.Spin(mill, {0, 3.6f, 1.15f}, MillSails(2.2f, Hue::DarkWood, Hue::White), 40);
-        site.Put(site.Row(3.6f, 2, 0.7f), TikiTotem());
+        site.Put(site.Row(3.9f, 1, 0.7f), TikiTotem());
     }
     site.Span(10, Bunting());
     site.Put(site.Row(site.variant == 1 ? 7.4f : 5.9f, 4, 2), [&] {
@@ -63,15 +63,15 @@ void DressVillage(Site& site) {
     site.Put(torches, TikiTorch());
     site.Burn(torches, 1.58f, 0.45f);
     PlantPalms(site, 6, 3.5f, 5);
-    PlantPalms(site, 5, 8, 14);
-    site.Put(site.Strew(4, 3.3f, 4.2f, 0.35f), [&] { return Surfboard(dice.Pick(Paints)); });
-    site.Put(site.Strew(3, 3.3f, 4.5f, 0.4f), Barrel(0.33f, 0.75f, Hue::Wood, Hue::Slate));
-    site.Put(site.Strew(6, 3.4f, 5, 0.6f), [&] {
+    PlantPalms(site, 4, 8, 14);
+    site.Put(site.Strew(3, 3.3f, 4.2f, 0.35f), [&] { return Surfboard(dice.Pick(Paints)); });
+    site.Put(site.Strew(2, 3.3f, 4.5f, 0.4f), Barrel(0.33f, 0.75f, Hue::Wood, Hue::Slate));
+    site.Put(site.Strew(4, 3.4f, 5, 0.6f), [&] {
         return FloweringBush(dice, 0.65f, Leaves, dice.Pick({Hue::Pink, Hue::Marigold}));
     });
-    site.Put(site.Strew(6, 9, 16, 1.5f), [&] { return Bush(dice, 2, Leaves); });
-    PlantFlowers(site, 14);
-    site.Put(site.Strew(14, 2.9f, 4.5f, 0.1f), [&] { return Tuft(dice, Leaves); });
+    site.Put(site.Strew(4, 9, 16, 1.5f), [&] { return Bush(dice, 2, Leaves); });
+    PlantFlowers(site, 10);
+    site.Put(site.Strew(8, 2.9f, 4.5f, 0.1f), [&] { return Tuft(dice, Leaves); });
 }
 
 Mesh VillageGate(Dice&) {
@@ -86,7 +86,7 @@ Mesh VillageGate(Dice&) {
 // The shore: a boardwalk between the beach, on the left, and the open lagoon
 
 Mesh ShoreRoad(Dice& dice) {
-    return Boardwalk(dice, {0xd9a468, 0xcf985c, 0xe2b378}, 0x7d5230) + Kerbs(0xa8703f, 0xb57c48);
+    return Boardwalk(dice, {0xcfa67c, 0xc59b72, 0xd9b48a}, 0x85603f) + Kerbs(0xa8703f, 0xb57c48);
 }
 
 Soil ShoreGround(float x, float z) {
@@ -136,7 +136,7 @@ Mesh ShoreGate(Dice&) {
 // The grove
 
 Mesh GroveRoad(Dice& dice) {
-    return Trail(dice, 0xdba86a, 0x9cc653, 0x58bd45);
+    return Trail(dice, 0xcfa272, 0x8cc653, 0x58bd45, Patch(Oval(0.07f, 0.13f, 4), Hue::Pink));
 }
 
 Soil GroveGround(float x, float z) {
@@ -231,7 +231,7 @@ void DressHome(Site& site) {
     const auto stand = [&](const Mesh& mesh, float x, float z, float yaw) { site.Put({{x, z, yaw}}, mesh); };
     stand(BeachHouse(dice, Hue::Teal), -8.2f, 7.2f, 72);
     stand(RoundHut(Coral), -11.5f, 13.2f, 105);
-    stand(Lighthouse().Scale(1.15f), -21, 11.2f, 90);
+    stand(Lighthouse(), -21, 10.8f, 90);
     stand(Palm(dice, 4.6f, Leaves), -4.8f, 12.2f, 170);
     stand(Palm(dice, 5.2f, Leaves), -5.6f, 5.2f, 20);
     stand(Palm(dice, 4, Leaves), -14, 4.5f, 60);

@@ -2,7 +2,9 @@
 
 namespace {
 
-constexpr float LaneWidth = 1.5f, LanesEdge = 2.25f, RoadEdge = 2.62f;
+constexpr float LaneWidth = 1.5f, LanesEdge = 2.25f;
+
+constexpr float MiddleLaneLight = 1.06f;
 
 /// A slab whose bevelled rim sinks into the joints that it shares with its neighbours.
 Mesh Flagstone(float width, float length, Colour colour, Colour joints) {
@@ -37,11 +39,11 @@ Mesh Flagstones(Dice& dice, const std::vector<Colour>& stones, Colour joints, in
     return Many(rows * 3, [&](int i) {
         const auto stone = [&](float width) {
             const Colour colour = dice.Pick(stones);
-            return Flagstone(width, length, colour * dice(0.97f, 1.03f), joints);
+            return Flagstone(width, length, colour * dice(0.97f, 1.03f) * (i % 3 == 1 ? MiddleLaneLight : 1), joints);
         };
         const Vec3 centre((i % 3 - 1) * LaneWidth, 0, (i / 3 + 0.5f) * length);
         if (!dice.Chance(splitShare)) return stone(LaneWidth).At(centre);
-        const float left = dice(0.55f, 0.95f), right = LaneWidth - left;
+        const float left = dice.Pick({0.45f, 1.05f}), right = LaneWidth - left;
         const Mesh pair = stone(left).At(-right / 2, 0, 0);
         return (pair + stone(right).At(left / 2, 0, 0)).At(centre);
     });
@@ -62,28 +64,38 @@ Mesh Boardwalk(Dice& dice, const std::vector<Colour>& planks, Colour gaps) {
     });
 }
 
-Mesh Trail(Dice& dice, Colour track, Colour ridge, Colour verge) {
-    constexpr int Rows = 14;
-    constexpr std::array Across{-RoadEdge, -2.3f, -2.1f, -0.92f, -0.75f, -0.58f,
-                                0.58f,     0.75f, 0.92f, 2.1f,   2.3f,   RoadEdge};
-    const std::array colours{verge, ridge, track, track, ridge, track, track, ridge, track, track, ridge, verge};
-    std::vector<Path> rows(Rows + 1);
-    std::map<std::pair<float, float>, Colour> colourAt;
-    for (int row = 0; row <= Rows; ++row) {
-        for (size_t i = 0; i < Across.size(); ++i) {
-            const bool atEdge = row % Rows == 0 || i == 0 || i + 1 == Across.size();
-            const Vec3 point(Across[i] + (atEdge ? 0 : dice.Spread(0.07f)), 0, HalfTile * row / Rows);
-            rows[row].push_back(point);
-            colourAt[{point.x, point.z}] = colours[i] * (atEdge ? 1 : dice(0.94f, 1.05f));
-        }
-    }
-    const Mesh surface = Sheet(rows, track).PaintCorners([&](const Vertex& corner) {
-        return colourAt[{corner.position.x, corner.position.z}];
+Mesh Trail(Dice& dice, Colour track, Colour ridge, Colour verge, const Mesh& litter) {
+    constexpr int Rows = 16;
+    // Each line along the road parts two bands, and wanders by so much.
+    constexpr std::array<Vec2, 9> Lines{{{-RoadEdge, 0},
+                                         {-2.22f, 0.13f},
+                                         {-1.5f, 0.2f},
+                                         {-0.83f, 0.06f},
+                                         {-0.67f, 0.06f},
+                                         {0.67f, 0.06f},
+                                         {0.83f, 0.06f},
+                                         {1.5f, 0.2f},
+                                         {2.22f, 0.13f}}};
+    const std::array bands{verge, track, track, ridge, track * MiddleLaneLight, ridge, track, track, verge};
+    const auto across = [&](int row) {
+        Dice wander{uint32_t(row % Rows)};
+        Path points;
+        for (Vec2 line : Lines) points.emplace_back(line.x + wander.Spread(line.y), 0, HalfTile * row / Rows);
+        points.emplace_back(RoadEdge, 0, HalfTile * row / Rows);
+        return points;
+    };
+    const Mesh surface = Many(Rows, [&](int row) {
+        const Path near = across(row), far = across(row + 1);
+        return Many(int(bands.size()), [&](int i) {
+            return Sheet({{near[i], near[i + 1]}, {far[i], far[i + 1]}}, bands[i]);
+        });
     });
-    return surface + Scatter(dice, 22, {{-2, 0.012f, 0.4f}, {2, 0.012f, HalfTile - 0.4f}}, [&] {
-               const Colour colour = track * dice.Pick({0.88f, 1.1f});
-               return Patch(Oval(0.16f, 0.11f, 5), colour).Scale(dice(0.6f, 1.5f));
-           });
+    const Extent area{{-2.1f, 0.012f, 0.4f}, {2.1f, 0.012f, HalfTile - 0.4f}};
+    const Mesh flecks = Scatter(dice, 20, area, [&] {
+        const Colour colour = track * dice.Pick({0.88f, 1.14f});
+        return Patch(Oval(0.16f, 0.11f, 5), colour).Scale(dice(0.6f, 1.5f));
+    });
+    return surface.Mottled(0.022f) + flecks + Scatter(dice, 14, area, [&] { return litter.Up(0.005f); });
 }
 
 Mesh Kerbs(Colour colour, Colour alternate) {

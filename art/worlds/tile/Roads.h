@@ -7,8 +7,8 @@
 /// Slabs a lane wide, of which a share is split in two.
 Mesh Flagstones(Dice& dice, const std::vector<Colour>& stones, Colour joints, int rows, float splitShare);
 Mesh Boardwalk(Dice& dice, const std::vector<Colour>& planks, Colour gaps);
-/// Three worn tracks with ridges between them and verges that reach the ground.
-Mesh Trail(Dice& dice, Colour track, Colour ridge, Colour verge);
+/// Three worn tracks with ridges between them, strewn with copies of some flat litter.
+Mesh Trail(Dice& dice, Colour track, Colour ridge, Colour verge, const Mesh& litter);
 /// Edging for flagstones and boardwalks, in two alternating colours.
 Mesh Kerbs(Colour colour, Colour alternate);
 

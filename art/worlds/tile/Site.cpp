@@ -40,6 +40,13 @@ void Site::Reserve(float x, float z, float radius) {
     m_Footprints.push_back({{x, z}, radius, false});
 }
 
+bool Site::IsOpen(float x, float z) const {
+    const auto reserves = [&](const Footprint& other) {
+        return !other.shades && glm::distance(other.centre, {x, z}) < other.radius;
+    };
+    return z >= m_From && z <= m_To && std::ranges::none_of(m_Footprints, reserves);
+}
+
 bool Site::Claim(float x, float z, float radius) {
     const auto overlaps = [&](const Footprint& other) {
         return glm::distance(other.centre, {x, z}) < other.radius + radius;
@@ -70,11 +77,7 @@ Spots Site::Edge(float x, int count, Side side) {
     for (float sign : Signs(side)) {
         for (int i = 0; i < count; ++i) {
             const float z = (i + 0.5f) * TileLength / count - HalfTile;
-            const auto covers = [&](const Footprint& other) {
-                return !other.shades && glm::distance(other.centre, {x * sign, z}) < other.radius;
-            };
-            if (z >= m_From && z <= m_To && std::ranges::none_of(m_Footprints, covers))
-                spots.push_back({x * sign, z, FacingRoad(sign, 0)});
+            if (IsOpen(x * sign, z)) spots.push_back({x * sign, z, FacingRoad(sign, 0)});
         }
     }
     return spots;
@@ -118,7 +121,7 @@ void Site::Float(const Spots& spots, const Maker& make) {
 }
 
 void Site::Span(float z, const Mesh& mesh) {
-    if (z >= m_From && z <= m_To) m_Props += mesh.TurnY(180).At(0, 0, z);
+    if (IsOpen(RoadEdge, z)) m_Props += mesh.TurnY(180).At(0, 0, z);
 }
 
 void Site::Burn(const Spots& spots, float height, float size, Colour colour) {

@@ -75,6 +75,7 @@ private:
     float SecondShare(float z) const;
     Soil SoilAt(float x, float z) const;
     Vec3 Position(const Spot& spot) const;
+    bool IsOpen(float x, float z) const;
     bool Claim(float x, float z, float radius);
     Vertex GroundCorner(float x, float z) const;
     Mesh Ground(bool seenFromMenu) const;

@@ -1,3 +1,4 @@
+#include "worlds/tile/ShadowMap.h"
 #include "worlds/tile/Site.h"
 
 namespace {
@@ -83,17 +84,19 @@ Mesh Site::Ground(bool seenFromMenu) const {
 }
 
 Mesh Site::WithShade(const Mesh& ground) const {
+    const ShadowMap shadows(m_Props);
     return ground.PaintCorners([&](const Vertex& corner) {
-        float shade = 0;
+        float shade = shadows.At(corner.position);
         for (const Footprint& prop : m_Footprints) {
             if (!prop.shades || prop.radius < 0.4f) continue;
             const float distance = glm::distance(prop.centre, {corner.position.x, corner.position.z});
-            shade = std::max(shade, 1 - glm::smoothstep(prop.radius * 0.5f, prop.radius * 1.2f + 0.9f, distance));
+            shade =
+                std::max(shade, 0.7f * (1 - glm::smoothstep(prop.radius * 0.5f, prop.radius * 1.2f + 0.9f, distance)));
         }
         // The next tile knows nothing of these props, so their shade fades out towards the seam.
         shade *= glm::smoothstep(0.0f, 2.0f, HalfTile - std::abs(corner.position.z));
         const Colour& own = corner.colour;
-        return Mix(own, Colour(own.r * 0.7f, own.g * 0.76f, own.b * 0.86f), shade);
+        return Mix(own, Colour(own.r * 0.68f, own.g * 0.74f, own.b * 0.88f), shade);
     });
 }
 
@@ -131,12 +134,12 @@ void Site::AddMovingParts(Model& model) {
 
 Model Site::Build(bool seenFromMenu) {
     Mesh ground = Ground(seenFromMenu) + m_First.road(dice).At(0, 0, -HalfTile);
-    ground += m_Second.road(dice);
+    ground = WithShade(ground + m_Second.road(dice));
     if (!seenFromMenu) {
         for (Mesh* mesh : {&ground, &m_Props, &m_Floating}) *mesh = mesh->Without(std::not_fn(FacesRunCamera));
     }
     // Props come first: they hide ground, and what is hidden costs less to draw.
-    Model model(WithLight(Bendable(m_Props) + WithShade(ground)));
+    Model model(WithLight(Bendable(m_Props) + ground));
     Node& floor = model.root.Add("Floor");
     floor.layer = 14;
     floor.colliders = {{{0, -0.5f, 0}, {8, 1, 41}}};

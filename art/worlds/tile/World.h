@@ -6,6 +6,7 @@ class Site;
 
 constexpr float TileLength = 39.95f;
 constexpr float HalfTile = TileLength / 2;
+constexpr float RoadEdge = 2.62f;
 /// Ground below this height is under water.
 constexpr float WaterLevel = -0.3f;
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshBatch.h"
 #include "platform/render/Model.h"
@@ -20,7 +21,8 @@ struct Band {
     float share;
 };
 /// A portrait camera that looks down the track sees little above 25 degrees.
-constexpr std::array<Band, 9> Bands{{{90, 1}, {50, 1}, {26, 0.96f}, {17, 0.78f}, {10, 0.5f}, {4, 0.17f}, {0, 0}, {-40, 0}, {-90, 0}}};
+constexpr std::array<Band, 9> Bands{
+    {{90, 1}, {50, 1}, {26, 0.96f}, {17, 0.78f}, {10, 0.5f}, {4, 0.17f}, {0, 0}, {-40, 0}, {-90, 0}}};
 
 std::unique_ptr<Mesh> MakeDome(Colour top, Colour horizon) {
     std::vector<Vertex> vertices;
@@ -31,7 +33,8 @@ std::unique_ptr<Mesh> MakeDome(Colour top, Colour horizon) {
             vertices.emplace_back(direction, -direction, Lerp(horizon, top, Bands[band].share));
             if (band + 1 == Bands.size()) continue;
             const std::uint32_t here = band * DomeSides + side, beside = band * DomeSides + (side + 1) % DomeSides;
-            indices.insert(indices.end(), {here, beside, beside + DomeSides, here, beside + DomeSides, here + DomeSides});
+            indices.insert(indices.end(),
+                           {here, beside, beside + DomeSides, here, beside + DomeSides, here + DomeSides});
         }
     }
     return std::make_unique<Mesh>(std::move(vertices), std::move(indices));
@@ -58,11 +61,27 @@ const Model* BackdropFor(const Atmosphere& atmosphere) {
     return model;
 }
 
+/// The backdrop is no scene object and has no clip player, so its turning parts, the clouds, are posed here.
+Quat RotationNow(const Model& model, size_t node) {
+    if (!model.clips) return model.nodes[node].rotation;
+    for (const Clip& clip : model.clips->clips) {
+        if (!clip.autoplay || clip.length <= 0) continue;
+        for (const Clip::Track& track : clip.tracks) {
+            const ClipChannel& channel = model.clips->channels[track.channel];
+            if (channel.node != node || channel.property != ClipChannel::Property::Rotation) continue;
+            const Vec4 value = track.ValueAt(std::fmod(Time::Now(), clip.length), channel);
+            return Quat(value.w, value.x, value.y, value.z);
+        }
+    }
+    return model.nodes[node].rotation;
+}
+
 void AddUnlit(MeshBatch& batch, const Model& model) {
     std::vector<Mat4> poses;
     for (const Model::Node& node : model.nodes) {
         const Mat4 parent = node.parent ? poses[*node.parent] : Mat4();
-        poses.push_back(glm::scale(glm::translate(parent, node.position) * glm::mat4_cast(node.rotation), node.scale));
+        const Mat4 turn = glm::mat4_cast(RotationNow(model, poses.size()));
+        poses.push_back(glm::scale(glm::translate(parent, node.position) * turn, node.scale));
         for (const Model::Part& part : node.parts) batch.Add(*part.mesh, part.material, poses.back());
     }
 }
@@ -70,7 +89,8 @@ void AddUnlit(MeshBatch& batch, const Model& model) {
 }  // namespace
 
 void DrawSky(const Atmosphere& atmosphere, const Viewpoint& viewpoint) {
-    const RenderPass pass({Vec3(0), viewpoint.rotation, viewpoint.fieldOfView, NearClip, DomeRadius * 2, viewpoint.aspect}, Lighting());
+    const RenderPass pass(
+        {Vec3(0), viewpoint.rotation, viewpoint.fieldOfView, NearClip, DomeRadius * 2, viewpoint.aspect}, Lighting());
     MeshBatch batch(pass);
     if (const Model* backdrop = BackdropFor(atmosphere)) AddUnlit(batch, *backdrop);
     batch.Add(DomeFor(atmosphere), {}, glm::scale(Mat4(), Vec3(DomeRadius)));

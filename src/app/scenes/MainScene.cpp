@@ -1,13 +1,13 @@
 #include "app/scenes/GameScenes.h"
 #include "platform/scene/Scenes.h"
+#include "world/run/RunWorld.h"
 
 namespace {
 
 /// Creation steps, and then start steps, run in this order.
 void AssembleMain() {
-    // The profile's catalogues and the pools.
-
     // The run: the runner, then the world.
+    AssembleRunWorld();
 
     // The menu stack and the screens of a run.
 
@@ -17,5 +17,5 @@ void AssembleMain() {
 }  // namespace
 
 void GameScenes::RegisterMain() {
-    Scenes::Register("main", AssembleMain);
+    Scenes::Register("main", AssembleMain, RunWorldPreparations());
 }

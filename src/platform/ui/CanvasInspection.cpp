@@ -13,11 +13,14 @@ constexpr float FaintestAlpha = 0.02f;
 constexpr float SmallestReadableSize = 15;
 constexpr float Tolerance = 1;
 
-bool IsTooSmallToSee(Rect pixels) { return pixels.width < Tolerance || pixels.height < Tolerance; }
+bool IsTooSmallToSee(Rect pixels) {
+    return pixels.width < Tolerance || pixels.height < Tolerance;
+}
 
 bool ShowsSomething(const Widget& widget, const Placement& placement) {
     if (const auto* text = dynamic_cast<const Text*>(&widget); text && text->text.empty()) return false;
-    if (const auto* graphic = dynamic_cast<const Graphic*>(&widget)) return graphic->colour.a * placement.tint.a >= FaintestAlpha;
+    if (const auto* graphic = dynamic_cast<const Graphic*>(&widget))
+        return graphic->colour.a * placement.tint.a >= FaintestAlpha;
     return dynamic_cast<const PointerArea*>(&widget) || dynamic_cast<const ModelStage*>(&widget);
 }
 
@@ -28,8 +31,8 @@ void LabelButtonsAround(const Text& text, std::vector<WidgetInfo>& widgets) {
 }
 
 std::string PathOf(const SceneObject& object) {
-    if (!object.Parent()) return object.name;
-    return object.name.empty() ? PathOf(*object.Parent()) : fmt::format("{}/{}", PathOf(*object.Parent()), object.name);
+    const std::string above = object.Parent() ? PathOf(*object.Parent()) : "";
+    return fmt::format("{}{}{}", above, above.empty() || object.name.empty() ? "" : "/", object.name);
 }
 
 /// Empty when all is well.
@@ -37,7 +40,8 @@ std::string ProblemOf(const Text& text, const Placement& placement) {
     if (text.Overflows()) return fmt::format("\"{}\" overflows its box", text.text);
     if (text.FittedSize() < SmallestReadableSize) return fmt::format("\"{}\" is too small to read", text.text);
     const Vec2 lost = placement.ToScreen(text.InkRect()).Size() - placement.ShownPart(text.InkRect()).Size();
-    if (!placement.clip && std::max(lost.x, lost.y) > Tolerance) return fmt::format("\"{}\" lies off screen", text.text);
+    if (!placement.clip && std::max(lost.x, lost.y) > Tolerance)
+        return fmt::format("\"{}\" lies off screen", text.text);
     return "";
 }
 
@@ -63,7 +67,8 @@ std::vector<WidgetInfo> Canvas::VisibleWidgets() {
         if (IsTooSmallToSee(shown)) return;
 
         SceneObject* object = &widget.Object();
-        if (widgets.empty() || widgets.back().object != object) widgets.push_back({.name = object->name, .object = object});
+        if (widgets.empty() || widgets.back().object != object)
+            widgets.push_back({.name = object->name, .object = object});
         WidgetInfo& info = widgets.back();
         info.screenRect = shown;
         if (const auto* area = dynamic_cast<const PointerArea*>(&widget)) {

@@ -11,25 +11,40 @@ template <class T>
 using Named = std::pair<std::string_view, T>;
 
 /// The least x and y, then the greatest.
-const Named<Vec4> Anchors[] = {
-    {"centre", {0.5f, 0.5f, 0.5f, 0.5f}}, {"top", {0.5f, 1, 0.5f, 1}}, {"bottom", {0.5f, 0, 0.5f, 0}},
-    {"left", {0, 0.5f, 0, 0.5f}}, {"right", {1, 0.5f, 1, 0.5f}}, {"topLeft", {0, 1, 0, 1}}, {"topRight", {1, 1, 1, 1}},
-    {"bottomLeft", {0, 0, 0, 0}}, {"bottomRight", {1, 0, 1, 0}}, {"fill", {0, 0, 1, 1}}, {"topEdge", {0, 1, 1, 1}},
-    {"bottomEdge", {0, 0, 1, 0}}, {"leftEdge", {0, 0, 0, 1}}, {"rightEdge", {1, 0, 1, 1}}, {"across", {0, 0.5f, 1, 0.5f}},
-    {"upright", {0.5f, 0, 0.5f, 1}}};
+const Named<Vec4> Anchors[] = {{"centre", {0.5f, 0.5f, 0.5f, 0.5f}},
+                               {"top", {0.5f, 1, 0.5f, 1}},
+                               {"bottom", {0.5f, 0, 0.5f, 0}},
+                               {"left", {0, 0.5f, 0, 0.5f}},
+                               {"right", {1, 0.5f, 1, 0.5f}},
+                               {"topLeft", {0, 1, 0, 1}},
+                               {"topRight", {1, 1, 1, 1}},
+                               {"bottomLeft", {0, 0, 0, 0}},
+                               {"bottomRight", {1, 0, 1, 0}},
+                               {"fill", {0, 0, 1, 1}},
+                               {"topEdge", {0, 1, 1, 1}},
+                               {"bottomEdge", {0, 0, 1, 0}},
+                               {"leftEdge", {0, 0, 0, 1}},
+                               {"rightEdge", {1, 0, 1, 1}},
+                               {"across", {0, 0.5f, 1, 0.5f}},
+                               {"upright", {0.5f, 0, 0.5f, 1}}};
 constexpr Named<int> Orders[] = {{"screens", CanvasOrder::Screens}, {"topBar", CanvasOrder::TopBar},
-                                 {"popups", CanvasOrder::Popups}, {"settings", CanvasOrder::Settings},
+                                 {"popups", CanvasOrder::Popups},   {"settings", CanvasOrder::Settings},
                                  {"consent", CanvasOrder::Consent}, {"dialogs", CanvasOrder::Dialogs},
                                  {"advert", CanvasOrder::Advert}};
-constexpr Named<Image::Fill> Fills[] = {{"right", Image::Fill::Right}, {"left", Image::Fill::Left}, {"up", Image::Fill::Up},
-                                        {"down", Image::Fill::Down}, {"radial", Image::Fill::Radial}};
-constexpr Named<std::pair<bool, bool>> ScrollAxes[] = {{"horizontal", {true, false}}, {"vertical", {false, true}}, {"both", {true, true}}};
+constexpr Named<Image::Fill> Fills[] = {{"right", Image::Fill::Right},
+                                        {"left", Image::Fill::Left},
+                                        {"up", Image::Fill::Up},
+                                        {"down", Image::Fill::Down},
+                                        {"radial", Image::Fill::Radial}};
+constexpr Named<std::pair<bool, bool>> ScrollAxes[] = {
+    {"horizontal", {true, false}}, {"vertical", {false, true}}, {"both", {true, true}}};
 
 template <class T, size_t Count>
 T Choose(const Named<T> (&choices)[Count], const Json& name) {
     const auto found = std::ranges::find(choices, name.AsText(), &Named<T>::first);
     if (found == std::end(choices)) {
-        throw std::runtime_error(fmt::format("{} is not one of the choices, such as \"{}\"", name.Dump(), choices[0].first));
+        throw std::runtime_error(
+            fmt::format("{} is not one of the choices, such as \"{}\"", name.Dump(), choices[0].first));
     }
     return found->second;
 }
@@ -46,7 +61,9 @@ Vec2 ReadAlignment(const Json& value) {
     return Vec2(anchors.x + anchors.z, anchors.y + anchors.w) / 2.0f;
 }
 
-Colour ReadColour(const Json& value, Colour absent = Colour::White) { return value.Exists() ? Styles::GetColour(value.AsText()) : absent; }
+Colour ReadColour(const Json& value, Colour absent = Colour::White) {
+    return value.Exists() ? Styles::GetColour(value.AsText()) : absent;
+}
 
 void MakeRect(LayoutNode& node, SceneObject& object) {
     const bool isPlaced = node.Has("anchor") || node.Has("at") || node.Has("size");
@@ -74,7 +91,8 @@ void MakeRect(LayoutNode& node, SceneObject& object) {
 void MakeImage(LayoutNode& node, SceneObject& object, const Json& sprite) {
     auto& image = object.Add<Image>();
     image.sprite = sprite.AsText();
-    if (!image.sprite.Exists()) throw std::runtime_error(fmt::format("there is no icon, shape or model for {}", sprite.Dump()));
+    if (!image.sprite.Exists())
+        throw std::runtime_error(fmt::format("there is no icon, shape or model for {}", sprite.Dump()));
     image.colour = ReadColour(node.Take("colour"));
     if (node.Has("fill")) image.fill = Choose(Fills, node.Take("fill"));
     if (node.Has("radius")) image.radius = node.Take("radius").AsFloat();
@@ -111,7 +129,9 @@ void MakeButton(LayoutNode& node, SceneObject& object, const Json& kind) {
     if (kind.AsBool()) AddControl<Button>(node, object).showsState = kind.AsText() != "plain";
 }
 
-void MakeToggle(LayoutNode& node, SceneObject& object, const Json& on) { AddControl<Toggle>(node, object).SetOnSilently(on.AsBool()); }
+void MakeToggle(LayoutNode& node, SceneObject& object, const Json& on) {
+    AddControl<Toggle>(node, object).SetOnSilently(on.AsBool());
+}
 
 void MakePointerArea(LayoutNode& node, SceneObject& object, const Json& wanted) {
     if (wanted.AsBool()) AddControl<PointerArea>(node, object);
@@ -169,8 +189,8 @@ void MakeMotion(LayoutNode& node, SceneObject& object, const Json& description) 
     auto& motion = object.GetOrAdd<UiMotion>();
     motion.delay = node.Take("delay").AsFloat();
     if (description == Json("")) return;
+    motion.Define("Shown", description);
     motion.whenShown = "Shown";
-    motion.Define(motion.whenShown, description);
 }
 
 void MakeMotionStates(LayoutNode& node, SceneObject& object, const Json& states) {
@@ -203,7 +223,8 @@ constexpr Named<Maker> Makers[] = {
 
 void MakeWidgets(LayoutNode& node, SceneObject& object) {
     MakeRect(node, object);
-    if (const Json& order = node.Take("order"); order.Exists()) object.Add<CanvasLayer>(order.IsText() ? Choose(Orders, order) : order.AsInt());
+    if (const Json& order = node.Take("order"); order.Exists())
+        object.Add<CanvasLayer>(order.IsText() ? Choose(Orders, order) : order.AsInt());
     for (const auto& [key, make] : Makers) {
         if (node.Has(key)) make(node, object, node.Take(key));
     }
@@ -212,5 +233,6 @@ void MakeWidgets(LayoutNode& node, SceneObject& object) {
 void ConnectChildren(SceneObject& object) {
     if (auto* toggle = object.Get<Toggle>()) toggle->SetOnSilently(toggle->IsOn());
     if (auto* group = object.Get<LayoutGroup>(); group && group->IsLive()) group->Arrange();
-    if (auto* view = object.Get<ScrollView>(); view && !object.Children().empty()) view->content = &UiRect::Of(object.Child(0));
+    if (auto* view = object.Get<ScrollView>(); view && !object.Children().empty())
+        view->content = &UiRect::Of(object.Child(0));
 }

@@ -9,16 +9,12 @@
 
 namespace {
 
-GlProgram program("painter");
-
-const Texture& White() {
-    static const Texture white(Bitmap(1, 1, Pixel::From(Colour::White)));
-    return white;
-}
+GlProgram plainProgram("painter"), texturedProgram("painter", "#define TEXTURED\n");
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Painter::Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Painter::Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 void Upload(std::span<const Painter::Vertex> vertices, std::span<const std::uint32_t> indices) {
@@ -31,7 +27,8 @@ void Upload(std::span<const Painter::Vertex> vertices, std::span<const std::uint
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
     DescribeAttribute(0, 2, GL_FLOAT, offsetof(Painter::Vertex, position));
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(Painter::Vertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Painter::Vertex, colour));
@@ -45,7 +42,8 @@ void Painter::UseTexture(const Texture* texture) {
     m_Batches.push_back({texture, m_Clip, m_Indices.size()});
 }
 
-void Painter::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices) {
+void Painter::AddTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                           std::span<const std::uint16_t> indices) {
     UseTexture(texture);
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
@@ -57,7 +55,8 @@ void Painter::AddConvexPolygon(const Texture* texture, std::span<const Vertex> c
     UseTexture(texture);
     const auto first = static_cast<std::uint32_t>(m_Vertices.size());
     m_Vertices.insert(m_Vertices.end(), corners.begin(), corners.end());
-    for (std::uint32_t i = 2; i < corners.size(); ++i) m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
 }
 
 void Painter::AddRect(Rect rect, Colour colour, const Texture* texture) {
@@ -78,19 +77,21 @@ void Painter::Scissor(std::optional<Rect> clip) const {
 
 void Painter::Flush() {
     if (m_Batches.empty()) return;
-    glViewport(RoundToInt(m_Viewport.x), RoundToInt(m_Viewport.y), RoundToInt(m_Viewport.width), RoundToInt(m_Viewport.height));
+    glViewport(RoundToInt(m_Viewport.x), RoundToInt(m_Viewport.y), RoundToInt(m_Viewport.width),
+               RoundToInt(m_Viewport.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program.Use();
-    program.Set("viewSize", m_Viewport.Size());
     Upload(m_Vertices, m_Indices);
 
     for (size_t i = 0; i < m_Batches.size(); ++i) {
         const Batch& batch = m_Batches[i];
         const size_t end = i + 1 < m_Batches.size() ? m_Batches[i + 1].firstIndex : m_Indices.size();
-        (batch.texture ? *batch.texture : White()).Bind();
+        GlProgram& program = batch.texture ? texturedProgram : plainProgram;
+        program.Use();
+        program.Set("viewSize", m_Viewport.Size());
+        if (batch.texture) batch.texture->Bind();
         Scissor(batch.clip);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - batch.firstIndex), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));

@@ -61,7 +61,7 @@ TEST(BitmapTest, SurvivesEncodingAndRefusesDamage) {
 /// Set MARIGOLD_SHOTS to a folder to keep the pictures.
 TEST_F(DrawingTest, TheGalleryIsSoundAndCheapAtEverySize) {
     // Each part of the model on show takes a draw of its own.
-    constexpr int MostDraws = 4, MostDrawsWithModel = 40;
+    constexpr int MostDraws = 12, MostDrawsWithModel = 40;
     const Layout gallery = Build(Files::Read("tests/platform/ui/fixtures/Gallery.json").value());
     for (Button* button : gallery.Root().GetAllInChildren<Button>()) button->onClick.Connect(this, [] {});
     const Names pages = {"Pieces", "Popup", "Icons"};

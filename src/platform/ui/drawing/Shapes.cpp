@@ -61,7 +61,8 @@ Colour Shaded(Colour colour, const Shade& shade) {
     const float amount = std::abs(shade.change);
     const float power = shade.change < 0 ? 1 + 2.4f * amount : 1 - 0.9f * amount;
     const Vec3 vivid = glm::pow(glm::max(Vec3(colour.r, colour.g, colour.b), Vec3(0)), Vec3(power));
-    const Colour mixed = Lerp({vivid.r, vivid.g, vivid.b}, shade.change < 0 ? ink : Colour::White, amount * amount * 0.6f + amount * 0.4f);
+    const Colour mixed = Lerp({vivid.r, vivid.g, vivid.b}, shade.change < 0 ? ink : Colour::White,
+                              amount * amount * 0.6f + amount * 0.4f);
     return mixed.WithAlpha(colour.a * shade.alpha);
 }
 
@@ -70,7 +71,8 @@ Atlas::Region Disc() {
         Bitmap disc(DiscSide, DiscSide);
         for (int y = 0; y < DiscSide; ++y) {
             for (int x = 0; x < DiscSide; ++x) {
-                const float distance = glm::length((Vec2(x, y) + 0.5f) / static_cast<float>(DiscSide) - 0.5f) / DiscRadius;
+                const float distance =
+                    glm::length((Vec2(x, y) + 0.5f) / static_cast<float>(DiscSide) - 0.5f) / DiscRadius;
                 disc.At(x, y) = Pixel::From(Colour::White.WithAlpha(0.5f + (1 - distance) / (2 * DiscReach)));
             }
         }
@@ -78,7 +80,12 @@ Atlas::Region Disc() {
     });
 }
 
-Atlas::Region Solid() { return Disc().Part({0.5f, 0.5f, 0, 0}); }
+/// A small area shares the atlas's draw; a large one is worth a draw of its own that reads no texture.
+Atlas::Region Solid(const Brush& brush, Vec2 size) {
+    constexpr float LargeArea = 50'000;
+    const Vec2 pixels = size * brush.placement.PixelsPerUnit();
+    return pixels.x * pixels.y > LargeArea ? Atlas::Region() : Disc().Part({0.5f, 0.5f, 0, 0});
+}
 
 struct RoundedRect {
     Rect rect;
@@ -93,7 +100,8 @@ void DrawRounded(const Brush& brush, const RoundedRect& shape, Rect covered) {
     if (rect.width <= 0 || rect.height <= 0) return;
     const float pixel = 1 / brush.placement.PixelsPerUnit();
     const float radius = std::min({shape.radius, rect.width / 2, rect.height / 2});
-    if (radius < SmallestRadiusInPixels * pixel) return brush.Quad(Solid(), rect, shape.top, shape.bottom);
+    if (radius < SmallestRadiusInPixels * pixel)
+        return brush.Quad(Solid(brush, rect.Size()), rect, shape.top, shape.bottom);
 
     const float softness = std::min(std::max(pixel, shape.blur), 2 * DiscReach * radius);
     const float gain = 2 * DiscReach * radius / softness;
@@ -107,20 +115,25 @@ void DrawRounded(const Brush& brush, const RoundedRect& shape, Rect covered) {
     const Atlas::Region disc = Disc();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            if (hollow && row == 1 && column == 1) continue;
+            const bool isMiddle = row == 1 && column == 1;
+            if (hollow && isMiddle) continue;
             const Vec2 min(stops[column].x, stops[row].y), max(stops[column + 1].x, stops[row + 1].y);
-            const Rect uv{uvStops[column], uvStops[row + 1], uvStops[column + 1] - uvStops[column], uvStops[row] - uvStops[row + 1]};
-            brush.Quad(disc.Part(uv), {min.x, min.y, max.x - min.x, max.y - min.y}, colourAt(max.y), colourAt(min.y),
-                       {gain, 0.5f - 0.5f * gain});
+            const Rect uv{uvStops[column], uvStops[row + 1], uvStops[column + 1] - uvStops[column],
+                          uvStops[row] - uvStops[row + 1]};
+            brush.Quad(isMiddle ? Solid(brush, max - min) : disc.Part(uv), {min.x, min.y, max.x - min.x, max.y - min.y},
+                       colourAt(max.y), colourAt(min.y), {gain, 0.5f - 0.5f * gain});
         }
     }
 }
 
 }  // namespace
 
-void Shapes::DrawRectangle(const Brush& brush, Rect rect, Colour colour) { brush.Quad(Solid(), rect, colour, colour); }
+void Shapes::DrawRectangle(const Brush& brush, Rect rect, Colour colour) {
+    brush.Quad(Solid(brush, rect.Size()), rect, colour, colour);
+}
 
-void Shapes::DrawStyled(const Brush& brush, const std::string& name, Rect rect, Colour colour, std::optional<float> radius) {
+void Shapes::DrawStyled(const Brush& brush, const std::string& name, Rect rect, Colour colour,
+                        std::optional<float> radius) {
     const Shape& shape = ShapeNamed(name);
     const float outerRadius = std::min({radius.value_or(shape.radius), rect.width / 2, rect.height / 2});
     const auto face = std::find_if(shape.layers.rbegin(), shape.layers.rend(), [](const Layer& layer) {
@@ -132,17 +145,21 @@ void Shapes::DrawStyled(const Brush& brush, const std::string& name, Rect rect, 
         Rect part = layer.insets.Shrink(rect);
         part.y += part.height * (1 - layer.upper);
         part.height *= layer.upper;
-        DrawRounded(brush, {part, outerRadius - layer.insets.left, Shaded(colour, layer.top), Shaded(colour, layer.bottom), layer.blur},
+        DrawRounded(brush,
+                    {part, outerRadius - layer.insets.left, Shaded(colour, layer.top), Shaded(colour, layer.bottom),
+                     layer.blur},
                     covered);
     }
 }
 
 void Shapes::DrawSunburst(const Brush& brush, Rect rect, Colour colour) {
     constexpr float HalfRay = Pi / RayCount / 2;
-    const Atlas::Region solid = Solid();
+    const Atlas::Region solid = Solid(brush, rect.Size());
     const Pixel bright = brush.Tinted(colour), faded = brush.Tinted(colour.WithAlpha(0));
     const float halfWidthInPixels = HalfRay * rect.width / 2 * brush.placement.PixelsPerUnit();
-    const auto rim = [&](float angle) { return rect.Centre() + Vec2(std::cos(angle), std::sin(angle)) * rect.Size() / 2.0f; };
+    const auto rim = [&](float angle) {
+        return rect.Centre() + Vec2(std::cos(angle), std::sin(angle)) * rect.Size() / 2.0f;
+    };
     for (int ray = 0; ray < RayCount; ++ray) {
         const float angle = 2 * Pi * static_cast<float>(ray) / RayCount;
         for (float side : {-HalfRay, HalfRay}) {

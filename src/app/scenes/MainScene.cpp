@@ -1,17 +1,24 @@
 #include "app/scenes/GameScenes.h"
+#include "menus/MenusScene.h"
+#include "menus/stack/NMenuManager.h"
+#include "missions/MissionsScene.h"
 #include "platform/scene/Scenes.h"
+#include "player/PlayerScene.h"
+#include "rewards/RewardsScene.h"
+#include "services/ServicesScene.h"
 #include "world/run/RunWorld.h"
 
 namespace {
 
 /// Creation steps, and then start steps, run in this order.
 void AssembleMain() {
-    // The run: the runner, then the world.
+    AssemblePlayer();
     AssembleRunWorld();
-
-    // The menu stack and the screens of a run.
-
-    // Around a run. The menu stack starts after these, as it shows the main menu.
+    AssembleMenus();
+    AssembleMissions();
+    AssembleRewards();
+    AssembleServices();
+    NMenuManager::StartLast();
 }
 
 }  // namespace

@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "menus/stack/IMenu.h"
-#include "platform/core/Colour.h"
 
-class Button;
 class GamePlayer;
 class Image;
-class Layout;
 class Text;
 enum class PowerUpType;
+struct TutorialPrompt;
 
 /// The screen shown during a run: score and coins, power-up timers, boosts, drop-down notifications, tutorial prompts
 /// and the countdown after a pause.
@@ -25,7 +23,8 @@ public:
         /// Ends every running slot.
         static void Reset();
 
-        void Setup(SceneObject& holder);
+        /// Takes the widgets of one slot of the layout, and hides it.
+        void Setup(const Layout& slot);
         void StartAnimation(float length, PowerUpType type);
         /// Restarts a running slot.
         void ShowPowerup(float length, PowerUpType type);
@@ -37,7 +36,7 @@ public:
 
     private:
         Handle<SceneObject> Holder;
-        Handle<Image> PowerupFillImage;
+        Handle<Image> PowerupFillImage, m_Icon;
         bool Active = false;
         PowerUpType currentPowerupType{};
         float baseTime = 0;
@@ -58,6 +57,10 @@ public:
     /// An object of the 3D scene, which the runner carries and shows while passing through a portal.
     Handle<SceneObject> portalAnim;
     Handle<SceneObject> eventTokenAnim;
+    /// Where the in-run chest timer goes.
+    Handle<SceneObject> rewardTimerSlot;
+    /// The word of the day on the pause screen, and the row for its letters.
+    Handle<SceneObject> PauseWoDBack, PauseWoDFront;
 
     void Show() override;
     void OnBackButtonPressed() override;
@@ -90,6 +93,7 @@ public:
 
     void ShowNotification(const std::string& title, const std::string& description);
     void DisplayLetterNotification();
+    void ShowDropDown();
     void ShowLetters();
     void PauseShowLetters();
 
@@ -99,6 +103,67 @@ public:
     void ShoppingItemCollected();
 
 private:
+    /// The button that offers a boost at the start of a run.
+    struct Powerup {
+        Handle<SceneObject> PowerupButtonObject, coinBadge;
+        Handle<Button> PowerupButton;
+        Handle<Text> label, amount;
+
+        void Bind(const Layout& button);
+        void Grow(float scale) const;
+        void ShowStock(int owned) const;
+    };
+
+    struct Notification {
+        std::string Title, Description;
+    };
+
+    /// A row of letter tiles, and the word that they spell.
+    struct LetterRow {
+        std::string word;
+        std::vector<Handle<SceneObject>> tiles;
+
+        /// Spells the word of the day, with the letters found so far lit.
+        void Show(SceneObject& row);
+    };
+
+    void Bind(const Layout& layout) override;
     void StartStep() override;
     void FrameStep() override;
+    void OnFocusChanged(bool hasFocus) override;
+    void OnPauseChanged(bool paused) override;
+
+    bool IsRunningOnScreen() const;
+    void ApplySlowDown() const;
+    void ShowStartingButtons();
+    void UpdateTileLabel();
+    Routine HidePowerupButtons();
+
+    void ResetNotifications();
+    Routine DropDownNotification();
+    Routine ShoppingCollectionAnimation();
+
+    void UpdateTutorial();
+    void ShowTutorialEnd();
+    void ShowHoverboardLesson(float along);
+    void ShowPrompt(const TutorialPrompt& prompt);
+
+    Handle<GamePlayer> m_PlayerObject;
+    Handle<Text> ScoreText, CoinText, ScoreMultiplierText, CurrentTile, eventTokenAmountText;
+    std::array<PowerupFill, 5> PowerupFills;
+    Powerup Powerup1, Powerup2;
+    RoutineHandle m_HidingBoosts;
+
+    Handle<SceneObject> NotificationObject, WoDFront;
+    Handle<Text> NotificationTitle, NotificationDescription;
+    std::deque<Notification> notificationQueue;
+    RoutineHandle m_DropDown;
+    LetterRow m_Letters, m_PauseLetters;
+
+    Handle<SceneObject> tutorial;
+    Handle<Text> tutorialText;
+    float endTutorialTime = 2;
+
+    Handle<Image> shoppingIcon, shoppingAnimationIcon;
+    RoutineHandle shoppingItemCollected;
 };

@@ -2,10 +2,10 @@
 
 #include "menus/stack/IMenu.h"
 
-class Button;
 class KTAdRewards;
+class Text;
 
-/// The main menu, at the bottom of the stack. Most of its buttons appear once the chest tutorial is done.
+/// The main menu, at the bottom of the stack. All its buttons but Play appear once the chest tutorial is done.
 class MenuMain2 : public IMenu {
 public:
     static void Assemble();
@@ -18,4 +18,31 @@ public:
     void Hide() override;
     void OnBackButtonPressed() override;
     void StartCameraTransition() override;
+
+    void TapToPlayOnClick();
+    void DailyButtonOnClick();
+    void CharactersButtonOnClick();
+    void ShopButtonOnClick();
+    void MissionPageOnClick();
+    void WatchVideoBttnClick();
+    void BoardsOnClick();
+    void MoreGamesOnClick();
+    void FreeCharOnClick();
+    void LeaderboardOnClick();
+    void OnQuitButtonPressed();
+
+private:
+    void Bind(const Layout& layout) override;
+    void StartStep() override;
+    void OnQuit() override;
+
+    void ShowUnlockedFeatures();
+
+    Handle<Text> HighscoreText;
+    /// Holds every button that the chest tutorial unlocks, and the hint that leads to that tutorial.
+    Handle<SceneObject> m_Features, m_ChestHint;
+    Handle<SceneObject> FreeCharButton, wheelAlert, CharacterAlert;
+    /// These two stand in the world, beside the hero.
+    Handle<SceneObject> freeXPChestOpen, freeXPChestClosed;
+    bool createdCharacter = false;
 };

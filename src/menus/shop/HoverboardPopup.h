@@ -2,7 +2,6 @@
 
 #include "menus/stack/IMenu.h"
 
-class Button;
 class Text;
 
 /// Sells one hoverboard for coins, or offers a video for a pack. It is shown beside the stack.
@@ -16,9 +15,9 @@ public:
     void WatchVideoForBoard();
 
 private:
-    void StartStep() override;
+    void Bind(const Layout& layout) override;
     void FrameStep() override;
+    void UpdateAmount();
 
-    Handle<Button> CloseBttn, BuyCoinsBttn, BuyVidBttn;
     Handle<Text> OwnedBoardsAmount;
 };

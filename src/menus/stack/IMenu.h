@@ -1,15 +1,22 @@
 #pragma once
 
-#include "platform/core/Math.h"
-#include "platform/scene/Component.h"
-
-class UiRect;
+#include "platform/ui/layout/Layout.h"
 
 /// Base of every screen and popup. The component sits on an always-active object; only its `Panel` is switched.
 class IMenu : public Component {
 public:
     static constexpr float TWEEN_POSITION_TIME = 0.4f;
     static constexpr float TWEEN_SCALE_TIME = 0.35f;
+
+    /// Builds "ui/<layoutName>.json", puts a screen of this type on its root and binds it. The layout has a `Panel`,
+    /// and may have a `BannerTop`, a `BannerBottom` and a `BannerAdj`.
+    template <std::derived_from<IMenu> Menu>
+    static Menu* Load(const std::string& layoutName) {
+        const Layout layout = Layout::Load(layoutName);
+        Menu& menu = layout.Root().Add<Menu>();
+        menu.IMenu::Adopt(layout);
+        return &menu;
+    }
 
     bool showBanner = false;
     bool showTopBar = true;
@@ -30,8 +37,16 @@ public:
     bool IsPanelShowing() const;
 
 protected:
+    /// Where a screen sets its flags, finds its widgets and connects its buttons.
+    virtual void Bind(const Layout& /*layout*/) {}
     void StartStep() override;
 
+    /// For the frame step of a screen with both spacers: keeps the lower one as high as the banner.
+    void FitBannerSpacers();
+
 private:
+    void Adopt(const Layout& layout);
+
+    bool assignedPos = false;
     Vec2 origBannerPos{0};
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.h"
 
-class Button;
-class Image;
 class Text;
 
 /// The strip above the menus: experience, coins and gems, and the way to the settings. It follows the profile.
@@ -23,12 +23,15 @@ public:
     void OpenStore();
 
 private:
+    static bool CanOpenStore();
+
     void StartStep() override;
     void FrameStep() override;
 
     Handle<SceneObject> topbar;
     Handle<Text> xpText, coinsText, gemsText;
-    Handle<Button> settingsButton, XPButton, coinsButton, gemsButton;
+    /// The plus signs on the two counters.
+    std::vector<Handle<SceneObject>> m_ShopSigns;
 };
 
 /// Marks the object that holds the top bar.

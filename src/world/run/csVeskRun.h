@@ -60,6 +60,8 @@ public:
     int MENU_TUTORIAL_SELECTION = 0;
     bool hasPickedAge = false;
     int PlayersAge = 0;
+    /// The house that the player is building.
+    int houseID = 0;
     /// Copied into GameData every frame.
     bool IsInvincible = false;
 

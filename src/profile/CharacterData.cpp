@@ -2,7 +2,8 @@
 
 #include "platform/core/Strings.h"
 #include "platform/net/RemoteConfig.h"
-#include "platform/scene/SceneObject.h"
+#include "platform/ui/widgets/Image.h"
+#include "platform/ui/widgets/Text.h"
 #include "profile/PlayerData.h"
 
 namespace {
@@ -23,6 +24,8 @@ std::optional<int> RemotePrice(int index) {
 }  // namespace
 
 void CharacterData::Powerups::SetPrice() const {
+    if (currentLevel >= maxLevel) PriceTextBack->text = "Max";
+    PriceTextFront->text = PriceTextBack->text;
     for (int level = 0; level < std::ssize(FullLevels); ++level) FullLevels[level]->SetActive(level < currentLevel);
     for (int level = std::max(currentLevel, 0); level < std::ssize(EmptyLevels); ++level) {
         EmptyLevels[level]->SetActive(level < maxLevel);

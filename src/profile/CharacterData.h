@@ -6,6 +6,9 @@
 #include "profile/Catalogue.h"
 #include "profile/CatalogueEntry.h"
 
+class Image;
+class Text;
+
 /// A playable character: its prices, its perks and whether the player owns it. Costumes share one unlock.
 class CharacterData : public CatalogueEntry, public Catalogue<CharacterData> {
 public:
@@ -14,9 +17,8 @@ public:
         int defaultLevel = 0, maxLevel = 0, currentLevel = 0;
         std::vector<int> Prices;
         std::vector<float> Lengths;
-        /// Objects that carry a text.
-        Handle<SceneObject> PriceTextFront, PriceTextBack;
-        std::vector<Handle<SceneObject>> EmptyLevels, FullLevels;
+        Handle<Text> PriceTextFront, PriceTextBack;
+        std::vector<Handle<Image>> EmptyLevels, FullLevels;
 
         /// Brings the labels and the bar up to date.
         void SetPrice() const;

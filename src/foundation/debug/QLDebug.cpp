@@ -1,7 +1,7 @@
 #include "foundation/debug/QLDebug.h"
 
 #include "foundation/debug/TypeName.h"
-#include "platform/scene/SceneObject.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -36,8 +36,9 @@ void QLDebug::WriteExceptionInfo(const std::exception& exception) {
 
 QLDebug* QLDebug::Instance() {
     if (!m_Instance) {
-        SceneObject& object = SceneObject::Create("QLDebug");
-        m_Instance = &object.Add<QLDebug>();
+        const Layout layout = Layout::Load("QLDebug");
+        m_Instance = &layout.Root().Add<QLDebug>();
+        layout.Bind(m_Instance->m_TextComponent, "LogText");
     }
     return m_Instance;
 }
@@ -51,6 +52,7 @@ void QLDebug::AddLog(std::string line) {
 void QLDebug::UpdateLogText() {
     std::string text;
     for (const std::string& line : m_LogList) text.append(line).push_back('\n');
+    m_TextComponent->text = std::move(text);
 }
 
 void QLSharedScripts::QLDebug::DumpException(const std::exception& exception) {

@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Component.h"
 
+class Text;
+
 /// The general log facade. Its one instance shows the latest lines that were added to it on the screen.
 class QLDebug : public Component {
 public:
@@ -36,6 +38,7 @@ private:
 
     static inline Handle<QLDebug> m_Instance;
     std::deque<std::string> m_LogList;
+    Handle<Text> m_TextComponent;
 };
 
 namespace QLSharedScripts {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/device/Screen.h"
+
+class Texture;
 
 /// Which of the screen's multipliers scales a rectangle.
 enum class QLScaleType { Width, Height, Both, NoScale };
@@ -19,6 +23,8 @@ public:
     static float HeightMultiplier() { return m_Multipliers.y; }
     static float ScaleMultiplier() { return std::min(m_Multipliers.x, m_Multipliers.y); }
     static constexpr bool IsSD() { return false; }
+    /// One pixel of see-through black, made on first use.
+    static std::shared_ptr<const Texture> FadeTexture();
 
 private:
     static inline Vec2 m_Multipliers{1};

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <concepts>
 #include <vector>
 
 #include "platform/core/Random.h"
 
 /// Something that is drawn in proportion to its `Chance`.
 template <class T>
-concept WeightedInterface = std::convertible_to<decltype(T::Chance), float>;
+concept WeightedInterface = requires(const T& item) { float{item.Chance()}; };
 
 namespace GetRandomFromWeightedList {
 
 template <WeightedInterface T>
 float GetTotalWeight(const std::vector<T>& list) {
     float total = 0;
-    for (const T& item : list) total += item.Chance;
+    for (const T& item : list) total += item.Chance();
     return total;
 }
 
@@ -23,8 +22,8 @@ template <WeightedInterface T>
 const T& GetRandomItem(const std::vector<T>& list) {
     float draw = Random::Range(0.0f, GetTotalWeight(list));
     for (const T& item : list) {
-        if (item.Chance > draw) return item;
-        draw -= item.Chance;
+        if (item.Chance() > draw) return item;
+        draw -= item.Chance();
     }
     return list.at(0);
 }

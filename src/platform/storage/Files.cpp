@@ -5,8 +5,10 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -96,6 +98,13 @@ void Files::SetDataFolder(const fs::path& folder) {
 bool Files::Exists(const fs::path& file) {
     std::error_code ignored;
     return fs::exists(file, ignored);
+}
+
+std::optional<DateTime> Files::CreationTime(const fs::path& file) {
+    struct statx status {};
+    if (statx(AT_FDCWD, file.c_str(), 0, STATX_BTIME | STATX_MTIME, &status) != 0) return std::nullopt;
+    const statx_timestamp time = status.stx_mask & STATX_BTIME ? status.stx_btime : status.stx_mtime;
+    return Clock::UnixEpoch().AddSeconds(static_cast<double>(time.tv_sec));
 }
 
 std::optional<std::string> Files::Read(const fs::path& file) {

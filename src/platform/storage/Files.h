@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/DateTime.h"
+
 /// The player's data folder and safe access to files. Nothing here throws: a failure is logged and returned.
 class Files {
 public:
@@ -12,6 +14,8 @@ public:
     static void SetDataFolder(const std::filesystem::path& folder);
 
     static bool Exists(const std::filesystem::path& file);
+    /// In UTC; the time of the last change where the file system keeps no other. None when the file is missing.
+    static std::optional<DateTime> CreationTime(const std::filesystem::path& file);
     /// None when the file is missing or unreadable.
     static std::optional<std::string> Read(const std::filesystem::path& file);
     /// Makes the folders, writes aside, syncs and renames, so a failure leaves the old file whole.

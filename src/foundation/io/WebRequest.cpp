@@ -1,0 +1,144 @@
+#include "foundation/io/WebRequest.h"
+
+#include "platform/core/Strings.h"
+#include "platform/net/Url.h"
+#include "platform/render/Texture.h"
+#include "platform/storage/Settings.h"
+
+namespace {
+
+void Convert(const HttpRequest& reply, std::string& text) { text = reply.Body(); }
+void Convert(const HttpRequest& reply, Bytes& bytes) { bytes.assign(reply.Body().begin(), reply.Body().end()); }
+void Convert(const HttpRequest& reply, std::shared_ptr<const Texture>& texture) { texture = WebRequest::PullImageFromRequest(reply); }
+
+template <class Result>
+void Deliver(const WebRequest::Callback<Result>& done, const std::string& url, const HttpRequest& reply) {
+    if (!done) return;
+    Result result;
+    std::string error = reply.Error();
+    if (error.empty()) Convert(reply, result);
+    if constexpr (requires { result.get(); }) {
+        if (error.empty() && !result) error = "the reply is not a picture";
+    }
+    if (!error.empty()) FileLogger::LogErrorToFile("Web request failed @\"{0}\"\n{1}", Url::ForLog(url), error);
+    Guard([&] { done(url, result, !error.empty()); });
+}
+
+}  // namespace
+
+WebRequest::SharedTransfer WebRequest::DownloadImage(const std::string& url, TextureCallback done) {
+    if (ValidateURL(url)) return Queue({url}, std::move(done));
+    Log::Error("Url not valid!");
+    return nullptr;
+}
+
+WebRequest::SharedTransfer WebRequest::UploadData(const std::string& url, const std::string& text, TextCallback done) {
+    const auto send = [text](const std::string& to) {
+        return Http::Post(to, Url::EscapeFormValue(text), {.headers = {{"Content-Type", "application/x-www-form-urlencoded"}}});
+    };
+    return Queue({url, send}, std::move(done));
+}
+
+WebRequest::SharedTransfer WebRequest::UploadData(const std::string& url, const HttpFields& form, TextCallback done) {
+    return Queue({url, [form](const std::string& to) { return Http::PostForm(to, form); }}, std::move(done));
+}
+
+WebRequest::SharedTransfer WebRequest::UploadData(const std::string& url, const Bytes& bytes, TextCallback done) {
+    const std::string body(bytes.begin(), bytes.end());
+    return Queue({url, [body](const std::string& to) { return Http::Put(to, body); }}, std::move(done));
+}
+
+WebRequest::SharedTransfer WebRequest::GetGeoData(TextCallback done) {
+    const auto url = Settings::Url("geoIpHost", fmt::format("/?api-key={}", Url::Escape(Settings::GetString("geoIpKey"))));
+    const auto send = [](const std::string& to) { return Http::Get(to, {.headers = {{"Cookie", ""}}}); };
+    return Queue({url.value_or(""), send}, std::move(done));
+}
+
+void WebRequest::DownloadDataAndSaveToLocation(const std::string& url, const std::filesystem::path& path) {
+    if (!ValidateURL(url)) return;
+    DownloadData_bytes(url, [path](const std::string&, const Bytes& bytes, bool) {
+        if (!bytes.empty()) IOUtilities::CreateDataAtPath(path, bytes, true);
+    });
+}
+
+void WebRequest::DownloadImageAndSaveToLocation(const std::string& url, const std::filesystem::path& path) {
+    if (!ValidateURL(url)) return;
+    DownloadImage(url, [path](const std::string&, const std::shared_ptr<const Texture>& texture, bool) {
+        if (!texture) return;
+        const std::string png = texture->Pixels().EncodePng();
+        IOUtilities::CreateDataAtPath(path, Bytes(png.begin(), png.end()), true);
+    });
+}
+
+bool WebRequest::ValidateURL(std::string_view url) {
+    if (!Url::IsWeb(url)) return false;
+    const std::string_view rest = url.substr(url.find("//") + 2);
+    const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    return !host.empty() && !Strings::Contains(host, " ");
+}
+
+std::shared_ptr<const Texture> WebRequest::PullImageFromRequest(const HttpRequest& request) {
+    auto pixels = Bitmap::Decode(request.Body());
+    return pixels ? std::make_shared<Texture>(std::move(*pixels)) : nullptr;
+}
+
+std::string WebRequest::DescribeSize(std::int64_t byteCount) {
+    constexpr std::array Units{"B", "KB", "MB", "GB", "TB", "PB", "EB"};
+    if (byteCount <= 0) return "0";
+    auto size = static_cast<double>(byteCount);
+    size_t unit = 0;
+    for (; size > 1024; ++unit) size /= 1024;
+    return fmt::format("{:.2f}{}", size, Units[unit]);
+}
+
+WebRequest::SharedTransfer WebRequest::Queue(Transfer transfer, Request::Action action) {
+    const auto shared = std::make_shared<Transfer>(std::move(transfer));
+    if (WebRequest* queue = Instance()) queue->Enqueue({shared, std::move(action)});
+    return shared;
+}
+
+void WebRequest::Enqueue(Request request) {
+    {
+        const std::lock_guard lock(m_QueueLock);
+        requests.push_back(std::move(request));
+    }
+    if (!Downloader.IsRunning()) StartDownloader();
+}
+
+std::optional<WebRequest::Request> WebRequest::Dequeue() {
+    const std::lock_guard lock(m_QueueLock);
+    if (requests.empty()) return std::nullopt;
+    Request first = std::move(requests.front());
+    requests.pop_front();
+    return first;
+}
+
+void WebRequest::StartDownloader() {
+    StopDownloader();
+    if (auto request = Dequeue()) Downloader = StartRoutine(Download(std::move(*request), m_Turn));
+}
+
+void WebRequest::StopDownloader() {
+    std::exchange(Downloader, {}).Stop();
+    ++m_Turn;
+}
+
+Routine WebRequest::Download(Request request, int turn) {
+    Transfer& transfer = *request.request;
+    co_await ProbeSize(transfer.url);
+    transfer.reply = transfer.send(transfer.url);
+    co_await transfer.reply->Finished();
+    std::visit([&](const auto& done) { Deliver(done, transfer.url, *transfer.reply); }, request.action);
+    if (turn == m_Turn) StartDownloader();
+}
+
+Routine WebRequest::ProbeSize(std::string url) {
+    const HttpRequest probe = Http::Head(url);
+    co_await probe.Finished();
+    if (probe.Succeeded()) {
+        const std::int64_t size = Strings::ParseLong(probe.Header("Content-Length")).value_or(0);
+        EditorDebug::Log("data @\"{0}\" size: {1}", Url::ForLog(url), DescribeSize(size));
+    } else {
+        EditorDebug::LogError("Error retrieving size of data @\"{0}\"\n{1}", Url::ForLog(url), probe.Error());
+    }
+}

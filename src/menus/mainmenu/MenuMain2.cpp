@@ -28,9 +28,9 @@ namespace {
 
 /// The character that is earned by watching videos.
 constexpr int FreeCharacterId = 8;
-const Vec3 XPChestPosition{0.4f, 0, 10.4f};
-constexpr float XPChestYaw = 110;
-constexpr float XPChestScale = 0.7f;
+const Vec3 XPChestPosition{-0.4f, 0, 9.95f};
+constexpr float XPChestYaw = 105;
+constexpr float XPChestScale = 0.65f;
 
 void LogButton(const char* name) {
     Analytics::LogEvent("MainMenuButtons", "ButtonClicked", name);
@@ -72,6 +72,7 @@ void MenuMain2::Bind(const Layout& layout) {
     layout.Bind(HighscoreText, "HighscoreText");
     layout.Bind(m_Features, "Features");
     layout.Bind(m_ChestHint, "ChestHint");
+    layout.Bind(m_Logo, "Logo");
     layout.Bind(FreeCharButton, "FreeCharButton");
     layout.Bind(wheelAlert, "wheelAlert");
     layout.Bind(CharacterAlert, "CharacterAlert");
@@ -119,6 +120,7 @@ void MenuMain2::ShowUnlockedFeatures() {
     const bool hasFreeXP = PlayerData::FreeXPRemaining > 0;
     m_Features->SetActive(unlocked);
     m_ChestHint->SetActive(!unlocked && PlayerData::TimesDied > 0);
+    m_Logo->SetActive(!m_ChestHint->IsActiveSelf());
     freeXPChestOpen->SetActive(unlocked && hasFreeXP);
     freeXPChestClosed->SetActive(unlocked && !hasFreeXP);
     if (!unlocked) return;

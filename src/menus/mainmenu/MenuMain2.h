@@ -39,8 +39,10 @@ private:
     void ShowUnlockedFeatures();
 
     Handle<Text> HighscoreText;
-    /// Holds every button that the chest tutorial unlocks, and the hint that leads to that tutorial.
-    Handle<SceneObject> m_Features, m_ChestHint;
+    /// Holds every button that the chest tutorial unlocks.
+    Handle<SceneObject> m_Features;
+    /// The hint that leads to that tutorial takes the logo's place.
+    Handle<SceneObject> m_ChestHint, m_Logo;
     Handle<SceneObject> FreeCharButton, wheelAlert, CharacterAlert;
     /// These two stand in the world, beside the hero.
     Handle<SceneObject> freeXPChestOpen, freeXPChestClosed;

@@ -145,7 +145,7 @@ void MenuCharacterSelect::Show() {
     CharactersOnClick();
     SnapToCharacter(selectedCharacterID);
     CurMultiplier->text = fmt::format("x{}", GameData::ScoreMultiplier());
-    HighScoreText->text = std::to_string(PlayerData::BestScore);
+    HighScoreText->text = std::to_string(TruncateToInt(PlayerData::BestScore));
 }
 
 void MenuCharacterSelect::TakeProfileSelection() {

@@ -38,7 +38,7 @@ bool CanAffordChest(int kind) {
 }
 
 Colour PriceColour(bool affordable) {
-    return affordable ? Colour::White : Styles::GetColour("pink");
+    return Styles::GetColour(affordable ? "green" : "grey");
 }
 
 void WatchVideo(RewardType reward) {
@@ -63,7 +63,9 @@ void NewShopMenu::Bind(const Layout& layout) {
     layout.Bind(hoverBoardAmountText, "hoverBoardAmountText");
     layout.Bind(scoreBoostAmountText, "scoreBoostAmountText");
     layout.Bind(superboostAmountText, "superboostAmountText");
-    layout.Bind(m_BoostPrices, "BoostPrice");
+    for (const char* name : {"hoverboardCoinButton", "scoreBoostButton", "superBoostButton"}) {
+        m_BoostButtons.push_back(&layout.Get<Image>(name));
+    }
     layout.Bind(hoverboardADButton, "hoverboardADButton");
     layout.Bind(ADButtonHolder, "ADButtonHolder");
     layout.Bind(chestOnlyBlocker, "chestOnlyBlocker");
@@ -111,7 +113,7 @@ void NewShopMenu::UpdateBoostAmount() {
     hoverBoardAmountText->text = std::to_string(PlayerData::Hoverboard);
     scoreBoostAmountText->text = std::to_string(PlayerData::ScoreBoost);
     superboostAmountText->text = std::to_string(PlayerData::SuperBoost);
-    for (Text* price : m_BoostPrices) price->colour = PriceColour(CanAffordBoost(PlayerData::Coins));
+    for (Image* button : m_BoostButtons) button->colour = PriceColour(CanAffordBoost(PlayerData::Coins));
 }
 
 void NewShopMenu::UpdateChests() {
@@ -121,8 +123,9 @@ void NewShopMenu::UpdateChests() {
         card.openButton->SetActive(owned > 0);
         card.priceTag->SetActive(owned <= 0);
         card.number->text = std::to_string(owned);
-        card.price->colour = PriceColour(CanAffordChest(kind));
-        if (kind != VideoChest) card.price->text = Strings::Grouped(GameConstants::ChestPrices[kind]);
+        if (kind == VideoChest) continue;
+        card.priceTag->colour = PriceColour(CanAffordChest(kind));
+        card.price->text = Strings::Grouped(GameConstants::ChestPrices[kind]);
     }
 }
 

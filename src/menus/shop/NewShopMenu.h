@@ -4,6 +4,7 @@
 
 #include "menus/stack/IMenu.h"
 
+class Image;
 class ScrollView;
 class Text;
 
@@ -33,7 +34,7 @@ public:
 private:
     struct ChestCard {
         /// One of the two shows: the price, or the offer to open a chest that is owned.
-        Handle<SceneObject> priceTag, openButton;
+        Handle<Image> priceTag, openButton;
         Handle<Text> price, number;
     };
 
@@ -48,7 +49,7 @@ private:
 
     std::array<ChestCard, 3> m_Chests;
     Handle<Text> hoverBoardAmountText, scoreBoostAmountText, superboostAmountText;
-    std::vector<Handle<Text>> m_BoostPrices;
+    std::vector<Handle<Image>> m_BoostButtons;
     Handle<SceneObject> hoverboardADButton, ADButtonHolder, chestOnlyBlocker;
     Handle<ScrollView> shopScrollRect;
 };

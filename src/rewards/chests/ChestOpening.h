@@ -6,6 +6,7 @@
 class ChestOpening : public IMenu {
 public:
     enum class CHESTTYPE { COIN, AD, GEM };
+    enum class REWARDTYPE { COINS, GEM, XP, SCRATCHCARD };
     CHESTTYPE chestType = CHESTTYPE::COIN;
     void DoubleReward() {}
 };

@@ -16,6 +16,9 @@ void Topbar::Assemble() {
     layout.Bind(bar.xpText, "xpText");
     layout.Bind(bar.coinsText, "coinsText");
     layout.Bind(bar.gemsText, "gemsText");
+    layout.Bind(bar.xpIcon, "XPButton/Icon");
+    layout.Bind(bar.coinsIcon, "coinsButton/Icon");
+    layout.Bind(bar.gemsIcon, "gemsButton/Icon");
     layout.Bind(bar.m_ShopSigns, "ShopSign");
     layout.OnClick("XPButton", &bar, &Topbar::ShowXP);
     layout.OnClick("settingsButton", &bar, &Topbar::ShowSettings);

@@ -4,12 +4,16 @@
 
 #include "platform/scene/Component.h"
 
+class Image;
 class Text;
 
 /// The strip above the menus: experience, coins and gems, and the way to the settings. It follows the profile.
 class Topbar : public Component {
 public:
     static void Assemble();
+
+    /// Where rewards fly to.
+    Handle<Image> xpIcon, coinsIcon, gemsIcon;
 
     void UpdateCoins();
     void UpdateGems();

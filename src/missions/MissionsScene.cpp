@@ -1,29 +1,32 @@
 #include "missions/MissionsScene.h"
 
+#include "menus/pause/MenuPause.h"
 #include "menus/stack/NMenuManager.h"
+#include "missions/random/MissionDropDown.h"
 #include "missions/random/MissionManager.h"
+#include "missions/random/MissionMenu.h"
+#include "missions/screens/MenuMissions.h"
 #include "missions/screens/MenuMissionsComplete.h"
-#include "missions/screens/MissionMenu.h"
+#include "missions/screens/MissionBadges.h"
+#include "missions/xp/XPChestClicked.h"
 #include "missions/xp/XPFreePopup.h"
 #include "missions/xp/XPLevelupPopup.h"
 #include "missions/xp/XPManager.h"
 #include "missions/xp/XPMenu.h"
-#include "platform/scene/SceneObject.h"
 
 void AssembleMissions() {
-    // TODO(missions): each feature assembles itself; these only stand in for them.
-    SceneObject& host = SceneObject::Create("Missions");
-    NMenuManager& menus = *NMenuManager::Manager;
-    const auto blank = [&]<class Menu>(Handle<Menu>& menu) {
-        menu = &host.Add<Menu>();
-        menu->Panel = &SceneObject::Create("Panel", &host);
-        menu->Panel->SetActive(false);
-    };
-    blank(menus.missionMenu);
-    blank(menus.m_MissionComplete);
-    blank(menus.XPMenu);
-    blank(menus.XPFreePopup);
-    blank(menus.XPLevelUp);
-    MissionManager::instance = &host.Add<MissionManager>();
-    XPManager::instance = &host.Add<XPManager>();
+    const NMenuManager& menus = *NMenuManager::Manager;
+    MissionMenu::Assemble();
+    MissionDropDown::Assemble();
+    MissionManager::Assemble(*menus.m_MenuPause->missionList, *menus.missionMenu->missionList);
+
+    MissionBadges::Assemble();
+    MenuMissions::Assemble();
+    MenuMissionsComplete::Assemble();
+
+    XPManager::Assemble();
+    XPMenu::Assemble();
+    XPFreePopup::Assemble();
+    XPLevelupPopup::Assemble();
+    XPChestClicked::Assemble();
 }

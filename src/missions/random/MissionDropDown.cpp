@@ -1,0 +1,49 @@
+#include "missions/random/MissionDropDown.h"
+
+#include "missions/Sweep.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+constexpr float HiddenHeight = 400;
+constexpr float DropSpeed = 2;
+constexpr float RiseSpeed = 1;
+constexpr float SecondsOnShow = 3;
+
+}  // namespace
+
+void MissionDropDown::Assemble() {
+    const Layout layout = Layout::Load("MissionDropDown");
+    auto& banner = layout.Root().Add<MissionDropDown>();
+    layout.Bind(banner.holder, "holder");
+    layout.Bind(banner.missionDesc, "missionDesc");
+    layout.Bind(banner.coins, "coins");
+    layout.Bind(banner.xp, "xp");
+}
+
+void MissionDropDown::StartStep() {
+    instance = this;
+    targetPosition = UiRect::Of(*holder).AnchoredPosition();
+    holder->SetActive(false);
+}
+
+void MissionDropDown::Show(const std::string& description, int coinReward, int xpReward) {
+    missionDesc->text = description;
+    coins->text = std::to_string(coinReward);
+    xp->text = std::to_string(xpReward);
+    // The last banner's rise would cut this one short.
+    StopAllRoutines();
+    StartRoutine(DropAndRise());
+}
+
+Routine MissionDropDown::DropAndRise() {
+    holder->SetActive(true);
+    co_await Slide(HiddenHeight, 0, DropSpeed);
+    co_await Seconds(SecondsOnShow);
+    co_await Slide(0, HiddenHeight, RiseSpeed);
+    holder->SetActive(false);
+}
+
+Routine MissionDropDown::Slide(float from, float to, float speed) {
+    return Sweep(speed, [=, this](float t) { UiRect::Of(*holder).SetAnchoredPosition(targetPosition + Vec2(0, Lerp(from, to, t))); });
+}

@@ -89,6 +89,7 @@ void MenuPause::MainMenuButtonOnClick() {
     runner.currentPlayerState = PlayerState::Idle;
     PlayerData::TimesDied += 1;
     MissionManager::instance->ApplyEndofRunRewards();
+    MissionManager::instance->ResetSingleRunProgress();
     NoteTutorialDeath(PlayerData::TimesDied);
 }
 

@@ -30,10 +30,7 @@ constexpr float FirstChavDelay = 10;
 void SettleRandomMissions() {
     Progress::Add(MissionCode::Runs);
     MissionManager::instance->ApplyEndofRunRewards();
-    for (const auto& mission : MissionManager::instance->ingameMissionObjects) {
-        mission->ResetProgress();
-        mission->SaveProgress();
-    }
+    MissionManager::instance->ResetSingleRunProgress();
 }
 
 void ResetOneRunGoals() {

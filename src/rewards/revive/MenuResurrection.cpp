@@ -49,26 +49,24 @@ Routine WaitForDialogs() {
 
 }  // namespace
 
-void MenuResurrection::Assemble() {
-    const Layout layout = Layout::Load("MenuResurrection");
-    auto& menu = layout.Root().Add<MenuResurrection>();
-    menu.showTopBar = false;
-    layout.Bind(menu.Panel, "Panel");
-    layout.Bind(menu.SaveMePanel, "SaveMePanel");
-    layout.Bind(menu.LoadingAd, "LoadingAd");
-    layout.Bind(menu.normalHolder, "normalHolder");
-    layout.Bind(menu.freeRevive, "freeRevive");
-    layout.Bind(menu.extraReward, "extraReward");
-    layout.Bind(menu.extraRewardText, "extraRewardText");
-    layout.Bind(menu.extraRewardSprite, "extraRewardSprite");
-    layout.Bind(menu.GemsCostTextFront, "GemsCostTextFront");
-    layout.Bind(menu.CurrentGems, "CurrentGems");
-    layout.Bind(menu.TimerFill, "TimerFill");
-    menu.ButtonSaveMe = &layout.OnClick("ButtonSaveMe", &menu, &MenuResurrection::ButtonSaveMeOnClick);
-    layout.OnClick("ButtonVideo", &menu, &MenuResurrection::ButtonVideoOnClick);
-    layout.OnClick("TapToSkip", &menu, &MenuResurrection::TapToSkipOnClick);
-    layout.OnClick("freeRevive", &menu, &MenuResurrection::ButtonTutorialOnClick);
-    NMenuManager::Manager->m_MenuResurrection = &menu;
+void MenuResurrection::Assemble() { NMenuManager::Manager->m_MenuResurrection = Load<MenuResurrection>("MenuResurrection"); }
+
+void MenuResurrection::Bind(const Layout& layout) {
+    showTopBar = false;
+    layout.Bind(SaveMePanel, "SaveMePanel");
+    layout.Bind(LoadingAd, "LoadingAd");
+    layout.Bind(normalHolder, "normalHolder");
+    layout.Bind(freeRevive, "freeRevive");
+    layout.Bind(extraReward, "extraReward");
+    layout.Bind(extraRewardText, "extraRewardText");
+    layout.Bind(extraRewardSprite, "extraRewardSprite");
+    layout.Bind(GemsCostTextFront, "GemsCostTextFront");
+    layout.Bind(CurrentGems, "CurrentGems");
+    layout.Bind(TimerFill, "TimerFill");
+    ButtonSaveMe = &layout.OnClick("ButtonSaveMe", this, &MenuResurrection::ButtonSaveMeOnClick);
+    layout.OnClick("ButtonVideo", this, &MenuResurrection::ButtonVideoOnClick);
+    layout.OnClick("TapToSkip", this, &MenuResurrection::TapToSkipOnClick);
+    layout.OnClick("freeRevive", this, &MenuResurrection::ButtonTutorialOnClick);
 }
 
 void MenuResurrection::StartStep() { m_GamePlayer = Scenes::Find<GamePlayer>(); }

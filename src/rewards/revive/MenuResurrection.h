@@ -40,6 +40,7 @@ public:
     Routine ResumeGame();
 
 private:
+    void Bind(const Layout& layout) override;
     void StartStep() override;
 
     void ShouldGiveReward();

@@ -19,13 +19,11 @@ bool IsRunnerMoving() {
 
 }  // namespace
 
-void QLConsentForm::Assemble() {
-    const Layout layout = Layout::Load("ConsentForm");
-    auto& form = layout.Root().Add<QLConsentForm>();
-    layout.Bind(form.Panel, "Panel");
-    layout.OnClick("YesButton", &form, &QLConsentForm::YesOnClick);
-    layout.OnClick("NoButton", &form, &QLConsentForm::NoOnClick);
-    NMenuManager::Manager->m_ConsentForm = &form;
+void QLConsentForm::Assemble() { NMenuManager::Manager->m_ConsentForm = Load<QLConsentForm>("ConsentForm"); }
+
+void QLConsentForm::Bind(const Layout& layout) {
+    layout.OnClick("YesButton", this, &QLConsentForm::YesOnClick);
+    layout.OnClick("NoButton", this, &QLConsentForm::NoOnClick);
 }
 
 void QLConsentForm::CreationStep() {

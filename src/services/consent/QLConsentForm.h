@@ -29,6 +29,7 @@ public:
     void Hide() override;
 
 private:
+    void Bind(const Layout& layout) override;
     void CreationStep() override;
     void FrameStep() override;
 

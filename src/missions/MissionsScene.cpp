@@ -2,6 +2,10 @@
 
 #include "menus/pause/MenuPause.h"
 #include "menus/stack/NMenuManager.h"
+#include "missions/achievements/Achievements.h"
+#include "platform/core/EnumNames.h"
+#include "profile/PlayerData.h"
+#include "profile/Tokens.h"
 #include "missions/random/MissionDropDown.h"
 #include "missions/random/MissionManager.h"
 #include "missions/random/MissionMenu.h"
@@ -14,7 +18,24 @@
 #include "missions/xp/XPManager.h"
 #include "missions/xp/XPMenu.h"
 
+namespace {
+
+/// The profile lies below the missions, so it reports what counts for achievements through signals.
+void FeedAchievementsFromProfile() {
+    const SceneObject* feed = &SceneObject::Create("AchievementFeed");
+    PlayerData::CoinsSpent.Connect(feed, [](int amount) {
+        Achievements::AddProgressToAchievements(AchievementType::SpendCoins, static_cast<float>(amount));
+    });
+    Tokens::AchievementEarned.Connect(feed, [](std::string_view name) {
+        Achievements::AddProgressToAchievements(ParseEnum<AchievementType>(name).value(), 1);
+    });
+}
+
+}  // namespace
+
 void AssembleMissions() {
+    FeedAchievementsFromProfile();
+
     const NMenuManager& menus = *NMenuManager::Manager;
     MissionMenu::Assemble();
     MissionDropDown::Assemble();

@@ -8,7 +8,7 @@
 #include "menus/shop/NewShopMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "missions/screens/MenuMissionsComplete.h"
-#include "missions/screens/MissionMenu.h"
+#include "missions/random/MissionMenu.h"
 #include "platform/core/Log.h"
 #include "platform/net/Analytics.h"
 #include "platform/scene/SceneObject.h"

@@ -29,7 +29,7 @@ MissionRecord MissionManager::GetRandomMission() {
         {{{300, 9}, {350, 10}}},
     };
     Log::Info("Create new missions");
-    const int tierCap = std::max(PlayerData::BestScore / ScorePerTier, 0);
+    const int tierCap = std::max(TruncateToInt(PlayerData::BestScore / ScorePerTier), 0);
     MissionTable::Row row;
     do {
         row = Random::Pick(MissionTable::missionArray());

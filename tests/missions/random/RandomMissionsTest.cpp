@@ -9,7 +9,9 @@ namespace {
 class RandomMissionsTest : public GameTest {
 protected:
     static MissionRecord Stored(int slot) { return MissionRecord::Load(slot).value(); }
-    static std::set<MissionCode> StoredKinds() { return {Stored(0).missionType, Stored(1).missionType, Stored(2).missionType}; }
+    static std::set<MissionCode> StoredKinds() {
+        return {Stored(0).missionType, Stored(1).missionType, Stored(2).missionType};
+    }
 
     void LaunchWithMissions() {
         MissionRecord{MissionCode::Jumps, 0, 2, 50, 3}.Save(0);
@@ -45,6 +47,9 @@ TEST_F(RandomMissionsTest, AMissionCompletedInPlayIsAnnouncedReplacedAndPaidAtTh
     Play("tap PLAY\nwait 0.5\nswipe up\nwait 1.2\nswipe up\nexpect Jump 2 times in a single run\nassert currentXP = 0");
     EXPECT_NE(Stored(0).missionType, MissionCode::Jumps);
     EXPECT_EQ(StoredKinds().size(), 3u);
+    // Whatever was drawn in its place must not be completed too.
+    MissionRecord{MissionCode::Slides, 0, 15, 25, 2}.Save(0);
+    MissionManager::instance->ingameMissionObjects[0]->GetDataFromSaved();
     Play("until menu = MenuEndOfLevel\nassert currentXP = 3\nassert Coins >= 250");
     EXPECT_EQ(Stored(1).currentValue, 0);
     EXPECT_GT(Stored(2).currentValue, 0);

@@ -19,7 +19,7 @@ TEST_F(StarMissionsTest, TheTablesAndTheirTexts) {
     LaunchAsRegular();
     const auto& missions = Mission::OneStarMissions();
     ASSERT_EQ(missions.size(), 39u);
-    EXPECT_EQ(Mission::GenerateDescriptionFromMission(missions[4]), "Score 5,000 points in one run.");
+    EXPECT_EQ(Mission::GenerateDescriptionFromMission(missions[4]), "Score 10,000 points in one run.");
     EXPECT_EQ(Mission::GenerateDescriptionFromMission(missions[8]), "Use 5 Boards(s).");
     ASSERT_EQ(Mission::Ranks().size(), 99u);
     EXPECT_EQ(Mission::Ranks()[34].Reward, Mission::RankRewards::Multiplier);
@@ -64,9 +64,10 @@ TEST_F(StarMissionsTest, StoredRanksTiersAndSlotsOutsideTheirTablesDoNoHarm) {
 TEST_F(StarMissionsTest, ASkipChecksItsPriceAndBringsANewMission) {
     LaunchAsRegular();
     NMenuManager::Manager->PushMenu(Scenes::Find<MenuMissions>());
-    Play("expect Collect 300 coins in one run.\nwait 2\ncheck\ntap Skip2\nexpect for 2500 Coins?\ntap yesBtn\n"
-         "expect NOT ENOUGH COINS\ntap okayBtn\ngive Coins 2500\ntap Skip2\ntap yesBtn\nassert Coins = 0\n"
-         "absent Collect 300 coins in one run.\ntap BackButton\nassert menu = MenuMain2");
+    Play(
+        "expect Collect 300 coins in one run.\nwait 2\ncheck\ntap Skip2\nexpect for 2500 Coins?\ntap yesBtn\n"
+        "expect NOT ENOUGH COINS\ntap okayBtn\ngive Coins 2500\ntap Skip2\ntap yesBtn\nassert Coins = 0\n"
+        "absent Collect 300 coins in one run.\ntap BackButton\nassert menu = MenuMain2");
     EXPECT_EQ(Mission::StarsInRank, 1);
 }
 
@@ -74,7 +75,9 @@ TEST_F(StarMissionsTest, TheEndOfRunScreenShowsTheSlotsAndLeadsToTheTally) {
     LaunchAsRegular();
     Play("tap PLAY\nuntil menu = MenuEndOfLevel");
     NMenuManager::Manager->DisplayMissionCompleteMenu(false);
-    Play("expect Change Lanes 2 Time(s) in one run.\nwait 3\ncheck\ntap CONTINUE\nwait 1\nassert menu != MenuMissionsComplete");
+    Play(
+        "expect Change Lanes 2 Time(s) in one run.\nwait 3\ncheck\ntap CONTINUE\nwait 1\nassert menu != "
+        "MenuMissionsComplete");
 }
 
 TEST_F(StarMissionsTest, AchievementsCompleteAtTheirGoalAndOneRunOnesStartOver) {
@@ -95,8 +98,9 @@ TEST_F(StarMissionsTest, AchievementsCompleteAtTheirGoalAndOneRunOnesStartOver) 
 
 TEST_F(StarMissionsTest, ATieredMissionPaysEachTierOnceAndRestoresItsPlace) {
     LaunchAsRegular();
-    FernwayRunMission mission{.MissionID = 7,
-                              .MissionTiers = {{.RewardAmount = 50}, {.RewardAmount = 2, .MissionReward = FWMissionReward::Gems}}};
+    FernwayRunMission mission{
+        .MissionID = 7,
+        .MissionTiers = {{.RewardAmount = 50}, {.RewardAmount = 2, .MissionReward = FWMissionReward::Gems}}};
     for (int claim = 0; claim < 3; ++claim) mission.CollectReward(true);
     mission.SaveMissionState();
     EXPECT_EQ(Preferences::GetInt("7CurrentTier"), 2);

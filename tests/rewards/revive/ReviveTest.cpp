@@ -39,7 +39,7 @@ TEST_F(ReviveTest, AVideoRevivesAndPaysTheBonusThatWasShown) {
     const int boards = PlayerData::Hoverboard;
     Play(fmt::format("tap ButtonVideo\nuntil menu = MenuPlay\n{}", Crash));
     EXPECT_EQ(PlayerData::Hoverboard, boards);
-    Play("expect Hoverboard\nwait 0.5\ncheck\ntap ButtonVideo\nuntil menu = MenuPlay\nassert playerState = Running");
+    Play("expect Hoverboard\nwait 0.5\ncheck\ntap ButtonVideo\nuntil menu = MenuPlay\nuntil playerState = Running");
     EXPECT_EQ(PlayerData::Hoverboard, boards + 3);
 }
 

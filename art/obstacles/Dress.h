@@ -25,6 +25,9 @@ struct Dress {
     Mesh (*garnish)();
     /// One car of a train: 1.4 wide, 4 long, with a flat roof at 1.8. Cars are counted from the front.
     Mesh (*car)(const Dress& dress, int index);
+    /// Two tall things that are 4 long and are met from -z: one on wheels and one that stands still.
+    Mesh (*vehicle)(const Dress& dress);
+    Mesh (*building)(const Dress& dress);
     /// Lifts obstacles out of a dark world.
     float brightness = 1;
 };

@@ -31,7 +31,9 @@ constexpr Dress IslandDress{
     .oddity = Cannon,
     .creature = Crab,
     .garnish = [] { return Blossom(0.24f, Hue::Pink).TurnX(45).Up(0.16f); },
-    .car = BeachTram};
+    .car = BeachTram,
+    .vehicle = Lorry,
+    .building = Kiosk};
 
 constexpr Dress ArcticDress{.world = "Arctic",
                             .wood = 0xb5733f,
@@ -71,7 +73,9 @@ constexpr Dress ArcticDress{.world = "Arctic",
                                     Dice dice("Snow");
                                     return Snowdrift(dice, 0.36f).Up(0.1f);
                                 },
-                            .car = SnowTrain};
+                            .car = SnowTrain,
+                            .vehicle = Lorry,
+                            .building = Kiosk};
 
 constexpr Dress AztecDress{
     .world = "Aztec",
@@ -104,7 +108,9 @@ constexpr Dress AztecDress{
             Dice dice("Agave");
             return Agave(dice).Scale(0.36f);
         },
-    .car = SerpentWagon};
+    .car = SerpentWagon,
+    .vehicle = BatteringRam,
+    .building = Shrine};
 
 constexpr Dress CityDress{.world = "City",
                           .wood = 0xb98a6a,
@@ -133,6 +139,8 @@ constexpr Dress CityDress{.world = "City",
                           .creature = Spider,
                           .garnish = [] { return JackOLantern(0.18f); },
                           .car = GhostTram,
+                          .vehicle = Lorry,
+                          .building = Kiosk,
                           .brightness = 1.25f};
 
 }  // namespace

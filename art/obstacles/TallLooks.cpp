@@ -1,4 +1,5 @@
 #include "obstacles/Looks.h"
+#include "worlds/aztec/AztecProps.h"
 #include "worlds/common/Furniture.h"
 #include "worlds/common/Nature.h"
 
@@ -68,6 +69,26 @@ Mesh Kiosk(const Dress& dress) {
     const Mesh roof = GableRoof(0.85f, 3.5f, 0.42f, 0.14f, dress.warning).Striped(dress.warningLight, 0.5f, 2).Up(2.1f);
     return (walls + windows + roof + Door(0.7f, 1.4f, dress.warningLight, dress.darkWood).At(0, 0, 1.8f) +
             NoEntry(dress, 0.24f).At(0, 1.9f, 1.83f))
+        .TurnY(180);
+}
+
+Mesh BatteringRam(const Dress& dress) {
+    const Mesh shed = GabledWalls({1.2f, 1.4f, 2.9f}, 0.5f, dress.wood).Striped(dress.wood * 0.85f, 0.35f).Shaded() +
+                      GableRoof(0.85f, 2.6f, 0.42f, 0.14f, dress.paint).Striped(Hue::Gold, 0.5f, 2).Up(1.5f);
+    return (shed.At(0, 0.6f, -0.45f) + SerpentHead().Scale(0.9f, 1, 0.9f).At(0, 0.45f, 1.3f) +
+            SunDisc(0.4f).At(0, 2.2f, 1.15f) +
+            Wheel(0.45f, dress.darkWood, Hue::Gold).At(0.64f, 0.45f, -0.4f).Mirror().Row(2, {0, 0, 2}))
+        .TurnY(180);
+}
+
+Mesh Shrine(const Dress& dress) {
+    const Mesh front = Decal(Symmetric({{0.34f, 0}, {0.24f, 1.1f}}), dress.darkWood * 0.6f).At(0, 0, 1.91f) +
+                       GoldMask().Scale(0.6f).At(0, 1.5f, 1.9f);
+    const Mesh cornice = Block({OneLane, 0.6f, 4}, dress.stone * 1.08f).Topped(dress.cover) +
+                         Frieze(OneLane, 0.42f, dress.paint, Hue::Cream).At(0, 0.3f, 2) +
+                         Frieze(4, 0.42f, dress.paint, Hue::Cream).At(0, 0.3f, OneLane / 2).TurnY(90).Mirror();
+    return (Block({1.25f, 2.1f, 3.8f}, dress.stone).Striped(dress.stone * 0.88f, 0.42f).Shaded() + front +
+            cornice.Up(2.1f))
         .TurnY(180);
 }
 

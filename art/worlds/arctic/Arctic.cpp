@@ -199,19 +199,19 @@ Mesh CaveGate(Dice& dice) {
 
 void DressHome(Site& site) {
     Dice& dice = site.dice;
-    const auto stand = [&](const Mesh& mesh, float x, float z, float yaw) { site.Put({{x, z, yaw}}, mesh); };
-    stand(Chalet(dice, Paints[0]).Scale(1.15f), -8.6f, 7.2f, 70);
-    stand(Chalet(dice, Paints[1]), -15, 14.2f, 105);
-    stand(BellTower(), -17, 10.6f, 90);
-    stand(FestiveTree(dice).Scale(0.9f), -6.4f, 11.7f, 90);
-    stand(Snowman().Scale(0.8f), -3.9f, 6.9f, 75);
-    stand(Penguin(), -3.4f, 10.6f, 105);
-    stand(Penguin().Scale(0.7f), -3.2f, 11.2f, 120);
-    stand(Present(Hue::Red, Hue::Yellow), -5.2f, 10.5f, 70);
-    stand(Present(Hue::Purple, Hue::White).Scale(0.7f), -4.7f, 11.5f, 110);
-    stand(CandyCane(1.4f), -3.2f, 6, 90);
+
+    site.Stand(Chalet(dice, Paints[0]).Scale(1.15f), -8.6f, 7.2f, 70);
+    site.Stand(Chalet(dice, Paints[1]), -15, 14.2f, 105);
+    site.Stand(BellTower(), -17, 10.6f, 90);
+    site.Stand(FestiveTree(dice).Scale(0.9f), -6.4f, 11.7f, 90);
+    site.Stand(Snowman().Scale(0.8f), -3.9f, 6.9f, 75);
+    site.Stand(Penguin(), -3.4f, 10.6f, 105);
+    site.Stand(Penguin().Scale(0.7f), -3.2f, 11.2f, 120);
+    site.Stand(Present(Hue::Red, Hue::Yellow), -5.2f, 10.5f, 70);
+    site.Stand(Present(Hue::Purple, Hue::White).Scale(0.7f), -4.7f, 11.5f, 110);
+    site.Stand(CandyCane(1.4f), -3.2f, 6, 90);
     for (int i = 0; i < 9; ++i)
-        stand(SnowyPine(dice, 4 + i % 3), -14.0f - i * 5 % 13, i < 5 ? 1.0f + i * 1.3f : 10.0f + i, 0);
+        site.Stand(SnowyPine(dice, 4 + i % 3), -14.0f - i * 5 % 13, i < 5 ? 1.0f + i * 1.3f : 10.0f + i, 0);
 }
 
 Mesh Aurora(float length, float height, Colour colour) {

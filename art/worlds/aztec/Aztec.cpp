@@ -94,8 +94,7 @@ void DressGorge(Site& site) {
     if (site.variant == 2)
         site.Float(site.Row(4.4f, 2, 1.2f),
                    [] { return Rowboat(Terracotta, Hue::Gold).Scale(0.8f, 1, 1.2f).TurnY(40).Up(-0.1f); });
-    for (const Spot& spot : site.Edge(2.7f, 8))
-        site.Add(RopeFence(TileLength / 8, Bark).TurnY(90).At(spot.x, 0, spot.z));
+    site.Fence(site.Edge(2.7f, 8), RopeFence(TileLength / 8, Bark));
     site.Put(site.Strew(7, 6.8f, 8.5f, 1.3f, Footing::Any),
              [&] { return Crag(dice, 1.5f, dice(2.5f, 4.6f), Cliff, Moss); });
     site.Put(site.Strew(10, 10, 14, 1.2f), [&] { return LeafyTree(dice, 3.4f, dice.Pick({Canopy, Undergrowth})); });
@@ -206,16 +205,17 @@ Mesh HallGate(Dice& dice) {
 
 void DressHome(Site& site) {
     Dice& dice = site.dice;
-    const auto stand = [&](const Mesh& mesh, float x, float z, float yaw) { site.Put({{x, z, yaw}}, mesh); };
-    stand(StepPyramid(9.5f, 4, Sandstone), -18, 9.9f, 90);
+
+    site.Stand(StepPyramid(9.5f, 4, Sandstone), -18, 9.9f, 90);
     for (float side : {-1.0f, 1.0f}) {
         LightBraziers(site, {{-3.5f, 9.25f + side * 2.1f, 90}});
-        stand(SerpentHead(), -8.4f, 9.5f + side * 2, 90);
-        stand(FeatherBanner(side < 0 ? Jade : Terracotta), -6, 9.4f + side * 3, 90);
-        stand(JungleTree(dice, 6.5f), -9.5f, 9.5f + side * 5.6f, 90 + side * 70);
-        stand(JungleTree(dice, 7), -22, 10 + side * 7.5f, 90);
-        stand(Fern(dice, 1.3f, Undergrowth), -4.4f, 9.3f + side * 3.1f, 0);
-        for (int i = 0; i < 6; ++i) stand(Flower(dice, 0.5f, Hue::Marigold), -3 - i * 0.8f, 9.3f + side * 1.4f, 90);
+        site.Stand(SerpentHead(), -8.4f, 9.5f + side * 2, 90);
+        site.Stand(FeatherBanner(side < 0 ? Jade : Terracotta), -6, 9.4f + side * 3, 90);
+        site.Stand(JungleTree(dice, 6.5f), -9.5f, 9.5f + side * 5.6f, 90 + side * 70);
+        site.Stand(JungleTree(dice, 7), -22, 10 + side * 7.5f, 90);
+        site.Stand(Fern(dice, 1.3f, Undergrowth), -4.4f, 9.3f + side * 3.1f, 0);
+        for (int i = 0; i < 6; ++i)
+            site.Stand(Flower(dice, 0.5f, Hue::Marigold), -3 - i * 0.8f, 9.3f + side * 1.4f, 90);
     }
     site.Add(Block({1.1f, 0.06f, 1.9f}, Sandstone * 1.05f).At(-3.4f, -0.03f, 9.25f).Repeat(8, {-1.2f, 0, 0.06f}));
 }

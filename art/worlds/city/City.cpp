@@ -94,10 +94,9 @@ void DressGraveyard(Site& site) {
     if (site.variant == 2) {
         const Spots mill = site.At(7, -6, 2);
         site.Put(mill, OldMill());
-        site.Spin(mill, {0, 3.7f, 1.2f}, MillSails(2.3f, Iron, 0xb8b0d0), 22);
+        site.Spin(mill, {0, 3.7f, 1.2f}, MillSails(2.3f, Iron, 0x8f84b8), 22);
     }
-    for (const Spot& spot : site.Edge(3, 10, site.variant == 1 ? Side::Left : Side::Both))
-        site.Add(IronFence(TileLength / 10).TurnY(90).At(spot.x, 0, spot.z));
+    site.Fence(site.Edge(3, 10, site.variant == 1 ? Side::Left : Side::Both), IronFence(TileLength / 10));
     LightLamps(site, site.Row(2.75f, 2, 0.2f), 0x8affc0);
     PlantDeadTrees(site, 9, 4.2f, 13);
     site.Put(site.Strew(18, 3.8f, 6.5f, 0.6f), [&] { return Gravestone(dice); });
@@ -213,13 +212,13 @@ Mesh CryptGate(Dice& dice) {
 
 void DressHome(Site& site) {
     Dice& dice = site.dice;
-    const auto stand = [&](const Mesh& mesh, float x, float z, float yaw) { site.Put({{x, z, yaw}}, mesh); };
-    stand(HauntedManor(dice), -12, 8.8f, 84);
-    stand(CrookedHouse(dice, Plasters[2]), -17, 15, 100);
-    stand(DeadTree(dice, 5), -6.5f, 12.4f, 90);
-    stand(DeadTree(dice, 4.4f), -7.5f, 5.4f, 80);
-    for (float z : {5.6f, 13.0f}) stand(IronFence(4), -4.6f, z, z < 9 ? -90 : 90);
-    for (Vec2 place : {Vec2(-6.2f, 7), Vec2(-7.4f, 11.2f)}) stand(Gravestone(dice), place.x, place.y, 90);
+
+    site.Stand(HauntedManor(dice), -12, 8.8f, 84);
+    site.Stand(CrookedHouse(dice, Plasters[2]), -17, 15, 100);
+    site.Stand(DeadTree(dice, 5), -6.5f, 12.4f, 90);
+    site.Stand(DeadTree(dice, 4.4f), -7.5f, 5.4f, 80);
+    for (float z : {5.6f, 13.0f}) site.Stand(IronFence(4), -4.6f, z, z < 9 ? -90 : 90);
+    for (Vec2 place : {Vec2(-6.2f, 7), Vec2(-7.4f, 11.2f)}) site.Stand(Gravestone(dice), place.x, place.y, 90);
     LightLamps(site, {{-3.2f, 6.9f, 90}}, Candlelight);
     LightPumpkins(site,
                   {{-3.3f, 10.5f, 100}, {-3.7f, 11.4f, 110}, {-3.3f, 7.7f, 80}, {-8.5f, 8, 90}, {-8.5f, 10.2f, 90}});

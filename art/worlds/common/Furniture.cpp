@@ -168,6 +168,6 @@ Mesh GableRoof(float width, float depth, float rise, float thickness, Colour col
 
 Mesh MillSails(float radius, Colour wood, Colour cloth) {
     const Mesh sail = Block({0.07f, 1, 0.05f}, wood) +
-                      Panel(0.26f, 0.72f, cloth).Striped(cloth * 0.85f, 0.18f).At(0.16f, 0.62f, 0).TwoSided();
+                      Panel(0.26f, 0.72f, cloth).Striped(cloth * 0.85f, 0.18f).At(0.16f, 0.62f, 0).TwoSided().Unlit();
     return Many(4, [&](int i) { return sail.Scale(radius).TurnZ(i * 90.0f); });
 }

@@ -102,8 +102,7 @@ void DressShore(Site& site) {
     if (site.variant == 1)
         site.Put(site.At(8, 2, 3), Rock(dice, 2.7f, Stone, Grass).Scale(1, 0.4f, 1) + Lighthouse().Up(0.9f));
     if (site.variant == 2) site.Float(site.At(8.5f, 0, 4), [] { return Galleon().TurnY(-25); });
-    for (const Spot& spot : site.Edge(2.7f, 10))
-        site.Add(RopeFence(TileLength / 10, Hue::DarkWood).TurnY(90).At(spot.x, 0, spot.z));
+    site.Fence(site.Edge(2.7f, 10), RopeFence(TileLength / 10, Hue::DarkWood));
     site.Put(site.Row(8.5f, 2, 2, Side::Left), [&] { return BeachHouse(dice, dice.Pick(Paints)); });
     site.Put(site.Strew(4, 4.2f, 6, 1, Footing::Land, Side::Left), [&] { return Parasol(dice.Pick(Paints)); });
     PlantPalms(site, 9, 4, 12);
@@ -228,21 +227,21 @@ Mesh CaveGate(Dice& dice) {
 
 void DressHome(Site& site) {
     Dice& dice = site.dice;
-    const auto stand = [&](const Mesh& mesh, float x, float z, float yaw) { site.Put({{x, z, yaw}}, mesh); };
-    stand(BeachHouse(dice, Hue::Teal), -8.2f, 7.2f, 72);
-    stand(RoundHut(Coral), -11.5f, 13.2f, 105);
-    stand(Lighthouse(), -21, 10.8f, 90);
-    stand(Palm(dice, 4.6f, Leaves), -4.8f, 12.2f, 170);
-    stand(Palm(dice, 5.2f, Leaves), -5.6f, 5.2f, 20);
-    stand(Palm(dice, 4, Leaves), -14, 4.5f, 60);
-    stand(Parasol(Hue::Marigold), -5.6f, 10.9f, 100);
+
+    site.Stand(BeachHouse(dice, Hue::Teal), -8.2f, 7.2f, 72);
+    site.Stand(RoundHut(Coral), -11.5f, 13.2f, 105);
+    site.Stand(Lighthouse(), -21, 10.8f, 90);
+    site.Stand(Palm(dice, 4.6f, Leaves), -4.8f, 12.2f, 170);
+    site.Stand(Palm(dice, 5.2f, Leaves), -5.6f, 5.2f, 20);
+    site.Stand(Palm(dice, 4, Leaves), -14, 4.5f, 60);
+    site.Stand(Parasol(Hue::Marigold), -5.6f, 10.9f, 100);
     for (int i = 0; i < 2; ++i)
-        stand(Surfboard(i == 0 ? Hue::Pink : Hue::Yellow).TurnZ(i * 14.0f - 6), -4.4f, 6.4f + i * 0.6f, 85);
-    stand(Crab().Scale(0.6f), -3.4f, 10.3f, 100);
-    for (float z : {6.2f, 11.9f}) stand(FloweringBush(dice, 0.6f, Leaves, Hue::Marigold), -3.3f, z, 90);
+        site.Stand(Surfboard(i == 0 ? Hue::Pink : Hue::Yellow).TurnZ(i * 14.0f - 6), -4.4f, 6.4f + i * 0.6f, 85);
+    site.Stand(Crab().Scale(0.6f), -3.4f, 10.3f, 100);
+    for (float z : {6.2f, 11.9f}) site.Stand(FloweringBush(dice, 0.6f, Leaves, Hue::Marigold), -3.3f, z, 90);
     for (int i = 0; i < 12; ++i)
-        stand(Flower(dice, dice(0.35f, 0.55f), i % 3 == 0 ? Hue::Pink : Hue::Marigold), -2.9f - (i % 2) * 0.4f,
-              6.6f + i * 0.45f, 90);
+        site.Stand(Flower(dice, dice(0.35f, 0.55f), i % 3 == 0 ? Hue::Pink : Hue::Marigold), -2.9f - (i % 2) * 0.4f,
+                   6.6f + i * 0.45f, 90);
     site.Float({{-33, 4, 60}}, [] { return Galleon(); });
     site.Float({{-30, 17, 90}}, [] { return Sailboat(Hue::Red); });
 }

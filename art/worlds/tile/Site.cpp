@@ -13,6 +13,20 @@ float FacingRoad(float x, float turn) {
     return x < 0 ? 90 + turn : -90 - turn;
 }
 
+/// Moves a prop away from the road until no branch hangs where a runner on a roof would meet it.
+Mesh ClearOfLanes(const Mesh& prop, float x) {
+    constexpr float ClearWidth = 2, ClearHeight = 3.4f;
+    const float outwards = glm::sign(x);
+    float intrusion = 0;
+    for (const Triangle& triangle : prop.triangles) {
+        for (const Vertex& corner : triangle.corners) {
+            if (corner.position.y < ClearHeight)
+                intrusion = std::max(intrusion, ClearWidth - corner.position.x * outwards);
+        }
+    }
+    return prop.At(intrusion * outwards, 0, 0);
+}
+
 std::vector<float> Signs(Side side) {
     return side == Side::Both ? std::vector{-1.0f, 1.0f} : std::vector{side == Side::Left ? -1.0f : 1.0f};
 }
@@ -109,11 +123,19 @@ Vec3 Site::Position(const Spot& spot) const {
 }
 
 void Site::Put(const Spots& spots, const Maker& make) {
-    for (const Spot& spot : spots) m_Props += make().TurnY(spot.yaw).At(Position(spot));
+    for (const Spot& spot : spots) m_Props += ClearOfLanes(make().TurnY(spot.yaw).At(Position(spot)), spot.x);
 }
 
 void Site::Put(const Spots& spots, const Mesh& mesh) {
     Put(spots, [&] { return mesh; });
+}
+
+void Site::Stand(const Mesh& mesh, float x, float z, float yaw) {
+    Put({{x, z, yaw}}, mesh);
+}
+
+void Site::Fence(const Spots& spots, const Mesh& length) {
+    for (const Spot& spot : spots) m_Props += length.TurnY(90).At(spot.x, 0, spot.z);
 }
 
 void Site::Float(const Spots& spots, const Maker& make) {

@@ -37,6 +37,10 @@ public:
 
     void Put(const Spots& spots, const Maker& make);
     void Put(const Spots& spots, const Mesh& mesh);
+    /// Puts one prop exactly here, whatever else is there.
+    void Stand(const Mesh& mesh, float x, float z, float yaw);
+    /// Lays lengths of fence, which run along x, beside the road and level with it.
+    void Fence(const Spots& spots, const Mesh& length);
     /// Like `Put`, for things that bob: boats, ghosts.
     void Float(const Spots& spots, const Maker& make);
     /// Puts something across the road, facing the runner.

@@ -118,7 +118,7 @@ Mesh BeachTram(const Dress& dress, int index) {
     const Mesh body = Block({1.32f, 0.72f, 3.9f}, paint, 0.08f).Shaded(0.85f).Up(0.22f) +
                       Block({1.3f, 0.75f, 3.86f}, Hue::Cream).Up(0.9f);
     const Mesh glass = Panel(0.66f, 0.48f, {}).Gradient(0x3f9fd8, 0xbdeeff).Up(1.27f);
-    Mesh car = body + Roof(Hue::White, 0xecc15e) + OnFlanks(glass.Row(4, {0.9f, 0, 0})) + Wheels(Hue::Ink, Hue::White);
+    Mesh car = body + Roof(Hue::White, 0x5fb4d0) + OnFlanks(glass.Row(4, {0.9f, 0, 0})) + Wheels(Hue::Ink, Hue::White);
     if (index > 0) return car;
     return car + glass.Scale(0.8f, 1, 1).Row(2, {0.6f, 0, 0}).At(0, 0, 1.945f) + Headlamps(0xfff6b0, 0.66f) +
            Blossom(0.21f, Hue::Marigold).TurnX(90).At(0, 0.64f, 1.96f) +

@@ -93,10 +93,11 @@ Mesh StreetLamp(Colour iron, Colour light) {
 Mesh Garland(const Mesh& ornament, const std::vector<Colour>& colours, Colour poles) {
     constexpr int Ornaments = 11;
     constexpr float Reach = 3.2f;
-    const auto cordAt = [](float x) { return Vec3(x, 4.75f + 0.06f * x * x, 0); };
+    // High enough for the camera of a runner on a roof.
+    const auto cordAt = [](float x) { return Vec3(x, 5.25f + 0.05f * x * x, 0); };
     Path cord;
     for (int i = -3; i <= 3; ++i) cord.push_back(cordAt(i * Reach / 3));
-    return Post(0.08f, 5.5f, poles).At(Reach, 0, 0).Mirror() + Tube(cord, {0.025f}, poles * 0.6f, 3) +
+    return Post(0.08f, 5.9f, poles).At(Reach, 0, 0).Mirror() + Tube(cord, {0.025f}, poles * 0.6f, 3) +
            Many(Ornaments, [&](int i) {
                return ornament.Paint(colours[i % colours.size()]).At(cordAt((i - Ornaments / 2) * 0.54f));
            });

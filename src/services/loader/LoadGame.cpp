@@ -1,5 +1,6 @@
 #include "services/loader/LoadGame.h"
 
+#include "platform/animation/ClipPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,6 +24,7 @@ constexpr float HeldProgress = 0.9f;
 void LoadGame::Assemble() {
     const Layout layout = Layout::Load("LoadGame");
     layout.Bind(layout.Root().Add<LoadGame>().loadingBar, "loadingBar");
+    layout.Get<ClipPlayer>("Hero").Play("Running_Run");
 }
 
 Json LoadGame::RemoteDefaults() {

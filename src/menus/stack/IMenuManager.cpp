@@ -117,3 +117,5 @@ void IMenuManager::DisplayMenuMysteryCardPopup(bool) {
 void IMenuManager::DisplayMenuWheelSpin() {
     NotImplemented("IMenuManger: DisplayMenuWheelSpin");
 }
+
+void IMenuManager::DisplayMenuCardCharacterUnlock(Tokens::TokenType) { NotImplemented("IMenuManger: DisplayMenuCardCharacterUnlock"); }

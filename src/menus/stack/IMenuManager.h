@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "profile/Tokens.h"
 
 /// The screens that game code may ask a menu manager for. An operation that a manager does not override throws
 /// std::logic_error.
@@ -36,4 +37,5 @@ public:
     virtual void DisplayMenuMysteryCard(bool gotSanta);
     virtual void DisplayMenuMysteryCardPopup(bool hide);
     virtual void DisplayMenuWheelSpin();
+    virtual void DisplayMenuCardCharacterUnlock(Tokens::TokenType UnlockedCharacterType);
 };

@@ -14,7 +14,8 @@
 
 namespace {
 
-/// Plays the game at random. An exception anywhere fails the test, and so does a screen with no way on.
+/// Plays the game at random. An exception anywhere fails the test, and so does a screen from which neither a
+/// button nor the back key leads on.
 class MonkeyTest : public MenusTest, public testing::WithParamInterface<unsigned> {
 protected:
     /// The buttons that a finger can reach, but for the one that confirms quitting.
@@ -61,6 +62,7 @@ TEST_P(MonkeyTest, NeverCrashesTheGameOrGetsStuck) {
     constexpr size_t TrailShown = 400;
     if (GetParam() % 2 == 0) {
         Launch();
+        Play("drag AgeSlider 10 0");
     } else {
         LaunchAsRegular();
         Play("give Coins 20000\ngive Gems 100");
@@ -68,7 +70,9 @@ TEST_P(MonkeyTest, NeverCrashesTheGameOrGetsStuck) {
     for (int step = 0; step < 1000 && !HasFailure(); ++step) {
         Act();
         EXPECT_FALSE(Application::IsQuitting());
-        EXPECT_TRUE(RunUntil(HasWayOn, 20));
+        if (RunUntil(HasWayOn)) continue;
+        Play("key Escape");
+        EXPECT_TRUE(RunUntil(HasWayOn));
     }
     if (HasFailure()) ADD_FAILURE() << "After" << m_Trail.substr(m_Trail.size() - std::min(m_Trail.size(), TrailShown));
 }

@@ -4,13 +4,14 @@
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Ui.h"
+#include "profile/PlayerData.h"
 #include "rewards/wordhunt/DailyTaskManager.h"
 
 namespace {
 
-/// Anchored to the top of the screen.
+/// Anchored to the top of the screen. Lowered, it stays between the coins and the horizon.
 const Vec2 OrigNotificationPos{0, 130};
-const Vec2 NotificationDropDownPos{0, -150};
+const Vec2 NotificationDropDownPos{0, -144};
 constexpr float SlideTime = 0.4f;
 constexpr float HoldTime = 6;
 constexpr float GapTime = 0.8f;
@@ -86,13 +87,13 @@ void MenuPlay::LetterRow::Show(SceneObject& row) {
 }
 
 void MenuPlay::ShowLetters() {
-    if (!DailyTaskManager::Manager->WordAvailable()) return;
+    if (!PlayerData::WordAvailable) return;
     NotificationDescription->SetActive(false);
     m_Letters.Show(*WoDFront);
 }
 
 void MenuPlay::PauseShowLetters() {
-    const bool hasWord = DailyTaskManager::Manager->WordAvailable();
+    const bool hasWord = PlayerData::WordAvailable;
     PauseWoDBack->SetActive(hasWord);
     if (!hasWord) return;
     NotificationDescription->SetActive(false);

@@ -84,6 +84,7 @@ bool StoreFile::Write(const std::string& text) {
 
 template <class T>
 const T* Find(std::string_view key) {
+    Preferences::KeyRead.Raise(key);
     const auto found = store.values.find(key);
     return found == store.values.end() ? nullptr : std::get_if<T>(&found->second);
 }

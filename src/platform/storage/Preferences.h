@@ -3,11 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Signal.h"
+
 /// The saved values: one namespace of integers, floats and texts, kept in "preferences.json". Reading a key of another
 /// type gives the default. Changes reach the disk at Save, at focus loss, at quit, and by themselves within five
 /// seconds.
 class Preferences {
 public:
+    /// Raised at every read, so that tests can learn which keys the game relies on.
+    static inline Signal<std::string_view> KeyRead;
+
     static int GetInt(std::string_view key, int absent = 0);
     static float GetFloat(std::string_view key, float absent = 0);
     static std::string GetString(std::string_view key, std::string_view absent = "");

@@ -1,0 +1,172 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/sturdy/Monkey.h"
+#include "driver/GameTest.h"
+#include "menus/stack/NMenuManager.h"
+#include "platform/core/Strings.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/Resources.h"
+#include "platform/storage/Settings.h"
+#include "player/runner/GamePlayer.h"
+#include "profile/PlayerData.h"
+#include "world/run/csVeskRun.h"
+
+namespace {
+
+constexpr int Shards = 8;
+constexpr unsigned HangSeconds = 200;
+
+/// The ways in which a stored value can be wrong.
+const std::function<void(const std::string&)> Spoilers[] = {
+    [](const std::string& key) { Preferences::SetFloat(key, -3e38f); },
+    [](const std::string& key) { Preferences::SetInt(key, INT32_MAX); },
+    [](const std::string& key) { Preferences::SetInt(key, INT32_MIN); },
+    [](const std::string& key) { Preferences::SetString(key, "\xff{0}/-1/;,:9999999999999"); },
+    [](const std::string& key) { Preferences::SetString(key, "9999-12-31T23:59:59"); },
+    [](const std::string& key) { Preferences::SetString(key, "0001-01-01T00:00:00"); },
+    [](const std::string& key) { PlayerData::SetIntSecure(key, INT32_MAX); },
+    [](const std::string& key) { PlayerData::SetIntSecure(key, INT32_MIN); },
+};
+
+/// Each launch is a process of its own, forked before anything has been launched.
+class DamagedDataTest : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    bool Survives(const std::function<void()>& launch) {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(HangSeconds);
+            const int failuresBefore = FailureCount();
+            Guard(launch);
+            std::fflush(nullptr);
+            _exit(FailureCount() > failuresBefore);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+
+    /// Starts, plays a run to its end, opens the screens and pokes about in them.
+    void Tour() {
+        Launch();
+        RunSeconds(1);
+        if (!csVeskRun::Instance->HasUsableTrack()) return;
+        NMenuManager& menus = *NMenuManager::Manager;
+        menus.PlayGame();
+        Play("wait 3\nassert gameState = Playing\nassert distance > 0");
+        GamePlayer::m_GamePlayer->SendToDeathMenu();
+        RunSeconds(4);
+        for (const auto open : {&NMenuManager::DisplayCharacterSelect, &NMenuManager::DisplayMissionsMenu, &NMenuManager::DisplayDailyTaskMenu,
+                                &NMenuManager::DisplayMenuWheelSpin, &NMenuManager::DisplayDailyLoginMenu, &NMenuManager::DisplayLeaderboard,
+                                &NMenuManager::DisplayMoreGames, &NMenuManager::DisplayShoppingList, &NMenuManager::DisplayFreeCharMenu,
+                                &NMenuManager::DisplayMainMenu}) {
+            (menus.*open)();
+            RunSeconds(0.3f);
+        }
+        Monkey monkey(GetParam());
+        for (int input = 0; input < 40; ++input) monkey.Act();
+    }
+
+    std::vector<std::string> KeysThatTheGameReads() {
+        const auto list = DataFolder() / "keys.txt";
+        EXPECT_TRUE(Survives([&] {
+            std::set<std::string> keys;
+            Preferences::KeyRead.Connect(this, [&](std::string_view key) { keys.emplace(key); });
+            Tour();
+            Files::Write(list, fmt::format("{}", fmt::join(keys, "\n")));
+        }));
+        return Strings::Split(Files::Read(list).value(), '\n');
+    }
+
+    /// Flips, cuts or repeats bytes, or swaps a value for an awkward one.
+    std::string Mutate(std::string text) {
+        static constexpr const char* Values[] = {"-1", "0", "2147483647", "1e39", "null", "[]", "{}", "\"\"", "\"1e30,-1e30,1e30\""};
+        const bool keepsSyntax = m_Dice.Below(4) > 0;
+        for (size_t count = keepsSyntax ? 1 + text.size() / 400 : 1; count > 0 && !text.empty(); --count) {
+            const size_t at = m_Dice.Below(text.size());
+            if (keepsSyntax) {
+                ReplaceValueAfter(text, at, m_Dice.Pick(Values));
+            } else if (m_Dice.Below(2) == 0) {
+                text[at] = static_cast<char>(m_Dice.Below(256));
+            } else {
+                text.erase(at, m_Dice.Below(text.size()));
+            }
+        }
+        return text;
+    }
+
+    Dice m_Dice{GetParam()};
+
+private:
+    static int FailureCount() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+
+    static void ReplaceValueAfter(std::string& text, size_t at, std::string_view value) {
+        const size_t colon = text.find("\":", at);
+        const size_t start = colon == std::string::npos ? colon : text.find_first_not_of(' ', colon + 2);
+        if (start == std::string::npos || text[start] == '[' || text[start] == '{') return;
+        const size_t end = text[start] == '"' ? text.find('"', start + 1) + 1 : text.find_first_of(",}", start);
+        text.replace(start, end - start, value);
+    }
+};
+
+}  // namespace
+
+TEST_P(DamagedDataTest, TheGameStartsAndPlaysWhateverItsKeysHold) {
+    Play("give regular");
+    const auto keys = KeysThatTheGameReads();
+    ASSERT_GT(keys.size(), 100u);
+    const auto& spoil = Spoilers[GetParam()];
+    // In the short form, whole batches of keys are spoilt at once.
+    const size_t batches = Length(3, static_cast<int>(keys.size()));
+    for (size_t batch = 0; batch < batches; ++batch) {
+        EXPECT_TRUE(Survives([&] {
+            for (size_t index = batch; index < keys.size(); index += batches) spoil(keys[index]);
+            Tour();
+        })) << keys[batch];
+    }
+}
+
+TEST_P(DamagedDataTest, MutatedTrackDocumentsNeitherCrashNorHangTheGame) {
+    Play("give regular");
+    const std::string tiles = Resources::Read("JSON/LevelData/ServerData_Tiles.json").value();
+    const std::string segments = Resources::Read("JSON/LevelData/ServerData_Segments.json").value();
+    for (int round = 0; round < Length(2, 40); ++round) {
+        UseTrack(round % 2 == 0 ? Mutate(tiles) : tiles, round % 2 == 1 ? Mutate(segments) : segments);
+        EXPECT_TRUE(Survives([&] {
+            Launch();
+            Play("tap PLAY\nwait 30");
+        })) << "round " << round;
+    }
+}
+
+TEST_P(DamagedDataTest, AMutatedStoreOrSettingsFileIsNeverOverwrittenUnread) {
+    const auto store = DataFolder() / "preferences.json";
+    ASSERT_TRUE(Survives([&] {
+        LaunchAsRegular();
+        Preferences::Save();
+    }));
+    const std::string good = Files::Read(store).value();
+    const std::string settings = R"({"offline": false, "showPlaceholderAdverts": true, "bannerUnitId": "a"})";
+    for (int round = 0; round < Length(1, 20); ++round) {
+        const std::string damaged = Mutate(good);
+        Files::Write(store, damaged);
+        Files::Write(DataFolder() / "settings.json", Mutate(settings));
+        EXPECT_TRUE(Survives([&] {
+            try {
+                Settings::Load();
+            } catch (const std::exception& refusal) {
+                EXPECT_TRUE(Strings::Contains(refusal.what(), "settings.json"));
+            }
+            Preferences::Open();
+            const bool refused = WasLogged("preferences.json");
+            Tour();
+            Preferences::Save();
+            const std::filesystem::directory_iterator files(DataFolder());
+            EXPECT_TRUE(!refused || std::any_of(files, {}, [&](const auto& file) { return Files::Read(file.path()) == damaged; }));
+        })) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sturdy, DamagedDataTest, testing::Range(0, Shards));

@@ -56,12 +56,17 @@ protected:
         NMenuManager& menus = *NMenuManager::Manager;
         menus.PlayGame();
         Play("wait 3\nassert gameState = Playing\nassert distance > 0");
+        // Scratch cards would hold up the end of the run; the main menu offers them further on.
+        const int cards = PlayerData::ScratchCards;
+        PlayerData::ScratchCards = 0;
         GamePlayer::m_GamePlayer->SendToDeathMenu();
+        PlayerData::ScratchCards = cards;
         RunSeconds(4);
-        for (const auto open : {&NMenuManager::DisplayCharacterSelect, &NMenuManager::DisplayMissionsMenu, &NMenuManager::DisplayDailyTaskMenu,
-                                &NMenuManager::DisplayMenuWheelSpin, &NMenuManager::DisplayDailyLoginMenu, &NMenuManager::DisplayLeaderboard,
-                                &NMenuManager::DisplayMoreGames, &NMenuManager::DisplayShoppingList, &NMenuManager::DisplayFreeCharMenu,
-                                &NMenuManager::DisplayMainMenu}) {
+        for (const auto open :
+             {&NMenuManager::DisplayCharacterSelect, &NMenuManager::DisplayMissionsMenu,
+              &NMenuManager::DisplayDailyTaskMenu, &NMenuManager::DisplayMenuWheelSpin,
+              &NMenuManager::DisplayDailyLoginMenu, &NMenuManager::DisplayLeaderboard, &NMenuManager::DisplayMoreGames,
+              &NMenuManager::DisplayShoppingList, &NMenuManager::DisplayFreeCharMenu, &NMenuManager::DisplayMainMenu}) {
             (menus.*open)();
             RunSeconds(0.3f);
         }
@@ -82,7 +87,8 @@ protected:
 
     /// Flips, cuts or repeats bytes, or swaps a value for an awkward one.
     std::string Mutate(std::string text) {
-        static constexpr const char* Values[] = {"-1", "0", "2147483647", "1e39", "null", "[]", "{}", "\"\"", "\"1e30,-1e30,1e30\""};
+        static constexpr const char* Values[] = {"-1", "0",    "2147483647",         "1e39", "null", "[]",
+                                                 "{}", "\"\"", "\"1e30,-1e30,1e30\""};
         const bool keepsSyntax = m_Dice.Below(4) > 0;
         for (size_t count = keepsSyntax ? 1 + text.size() / 400 : 1; count > 0 && !text.empty(); --count) {
             const size_t at = m_Dice.Below(text.size());
@@ -100,7 +106,9 @@ protected:
     Dice m_Dice{GetParam()};
 
 private:
-    static int FailureCount() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+    static int FailureCount() {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
 
     static void ReplaceValueAfter(std::string& text, size_t at, std::string_view value) {
         const size_t colon = text.find("\":", at);
@@ -137,7 +145,8 @@ TEST_P(DamagedDataTest, MutatedTrackDocumentsNeitherCrashNorHangTheGame) {
         EXPECT_TRUE(Survives([&] {
             Launch();
             Play("tap PLAY\nwait 30");
-        })) << "round " << round;
+        })) << "round "
+            << round;
     }
 }
 
@@ -164,8 +173,10 @@ TEST_P(DamagedDataTest, AMutatedStoreOrSettingsFileIsNeverOverwrittenUnread) {
             Tour();
             Preferences::Save();
             const std::filesystem::directory_iterator files(DataFolder());
-            EXPECT_TRUE(!refused || std::any_of(files, {}, [&](const auto& file) { return Files::Read(file.path()) == damaged; }));
-        })) << "round " << round;
+            EXPECT_TRUE(!refused ||
+                        std::any_of(files, {}, [&](const auto& file) { return Files::Read(file.path()) == damaged; }));
+        })) << "round "
+            << round;
     }
 }
 

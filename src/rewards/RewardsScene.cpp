@@ -4,9 +4,12 @@
 #include "platform/scene/SceneObject.h"
 #include "rewards/chests/ChestOpening.h"
 #include "rewards/events/FWEventsManager.h"
+#include "rewards/login/DailyLoginManager.h"
+#include "rewards/timers/KTTimedRewards.h"
+#include "rewards/videos/KTAdRewards.h"
 #include "rewards/login/MenuDailyLogin.h"
 #include "rewards/offers/MenuDaredevilPopup.h"
-#include "rewards/offers/ShoppingListMenu.h"
+#include "rewards/shopping/ShoppingListMenu.h"
 #include "rewards/revive/MenuResurrection.h"
 #include "rewards/scratchcards/ScratchcardMenu.h"
 #include "rewards/timers/RewardTimer.h"
@@ -14,8 +17,6 @@
 #include "rewards/videos/KTCharacterRewards.h"
 #include "rewards/wheel/MenuWheelSpin.h"
 #include "rewards/wordhunt/DailyTaskManager.h"
-#include "rewards/wordhunt/MenuDailyTask.h"
-#include "rewards/wordhunt/WordHuntRewardPopup.h"
 
 void AssembleRewards() {
     // TODO(rewards): each feature assembles itself; these only stand in for them.
@@ -27,17 +28,18 @@ void AssembleRewards() {
         menu->Panel->SetActive(false);
     };
     MenuResurrection::Assemble();
-    blank(menus.m_MenuDailyTask);
-    blank(menus.m_DailyLogin);
+    DailyLoginManager::Assemble();
+    MenuDailyLogin::Assemble();
+    DailyTaskManager::Assemble();
+    ShoppingListMenu::Assemble();
+    RewardTimer::Assemble();
+    KTTimedRewards::Assemble();
+    KTAdRewards::Assemble();
+    KTCharacterRewards::Assemble();
+    FreeCharacterMenu::Assemble();
     blank(menus.m_DaredevilPopup);
     blank(menus.m_MenuWheelSpin);
     blank(menus.scratchcardPopup);
-    blank(menus.shoppingListMenu);
     blank(menus.chestOpeningPopup);
-    blank(menus.freeCharMenu);
-    DailyTaskManager::Manager = &host.Add<DailyTaskManager>();
-    menus.wordhuntPopup = &host.Add<WordHuntRewardPopup>();
     FWEventsManager::Instance = &host.Add<FWEventsManager>();
-    menus.rewardTimer = &host.Add<RewardTimer>();
-    KTCharacterRewards::Instance = &host.Add<KTCharacterRewards>();
 }

@@ -16,7 +16,7 @@
 #include "profile/Saved.h"
 #include "rewards/login/MenuDailyLogin.h"
 #include "rewards/offers/MenuDaredevilPopup.h"
-#include "rewards/offers/ShoppingListMenu.h"
+#include "rewards/shopping/ShoppingListMenu.h"
 #include "rewards/revive/MenuResurrection.h"
 #include "rewards/videos/FreeCharacterMenu.h"
 #include "rewards/wheel/MenuWheelSpin.h"

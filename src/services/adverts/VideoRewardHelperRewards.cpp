@@ -27,8 +27,6 @@ namespace {
 constexpr int DeathCoins = 500;
 constexpr int FreeHoverboards = 3;
 constexpr int FreeXP = 10;
-constexpr int VideoCharacterId = 8;
-constexpr int VideosForCharacter = 20;
 
 void Announce(const std::string& text) { MessageBox::Show("Reward", text); }
 
@@ -101,8 +99,8 @@ void GiveFreeXP() {
 void CountFreeCharacterVideo() {
     PlayerData::WatchedCharVideos += 1;
     NMenuManager::Manager->freeCharMenu->UpdateText();
-    if (PlayerData::WatchedCharVideos < VideosForCharacter) return;
-    CharacterData::GetDataForID(VideoCharacterId)->UnlockAndSelect(0);
+    if (PlayerData::WatchedCharVideos < FreeCharacterMenu::VideosToWatch) return;
+    CharacterData::GetDataForID(FreeCharacterMenu::CharacterId)->UnlockAndSelect(0);
     NMenuManager::Manager->DisplayMainMenu();
 }
 

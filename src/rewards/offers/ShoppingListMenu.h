@@ -1,6 +1,0 @@
-#pragma once
-
-#include "menus/stack/IMenu.h"
-
-// TODO(rewards): only what others call so far.
-class ShoppingListMenu : public IMenu {};

@@ -37,6 +37,8 @@ const Values<int> Amounts{
     {"ScoreMultiplier", &PlayerData::ScoreMultiplier},
     {"TimesDied", &PlayerData::TimesDied},
     {"CurrentDay", &PlayerData::CurrentDay},
+    {"DayCompleted", &PlayerData::DayCompleted},
+    {"DailyWordsCompleted", &PlayerData::DailyWordsCompleted},
     {"WatchedCharVideos", &PlayerData::WatchedCharVideos},
 };
 const Values<bool> Flags{
@@ -105,4 +107,6 @@ void Driver::Give(Argument nameAndAmount) {
 }
 
 // TODO(tests/driver)
-void Driver::Autoplay(Argument) { throw std::runtime_error("there is no autopilot yet"); }
+void Driver::Autoplay(Argument) {
+    throw std::runtime_error("there is no autopilot yet");
+}

@@ -28,12 +28,15 @@ public:
     static inline bool M_IsRankDirty = false;
 
     static std::vector<Mission>& OneStarMissions();
+    static bool IsSlotAClaimed() { return OneStarMissions().at(CurrentMissionA).IsClaimed; }
     static const std::vector<Rank>& Ranks();
     /// The mission in slot 0, 1 or 2; none when the slot's index is outside the table.
     static Mission* InSlot(int slot);
 
     /// Feeds the mission in slot A.
-    static void AddProgressToMissions(MissionType type, float amount) { AddMissionProgressInner(type, amount, CurrentMissionA); }
+    static void AddProgressToMissions(MissionType type, float amount) {
+        AddMissionProgressInner(type, amount, CurrentMissionA);
+    }
     static void AddMissionProgressInner(MissionType type, float amount, int index);
     static std::string GenerateDescriptionFromMission(const Mission& mission);
     static void ResetOneRunMissions();

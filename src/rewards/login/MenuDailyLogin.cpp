@@ -1,11 +1,11 @@
 #include "rewards/login/MenuDailyLogin.h"
 
-#include "menus/mainmenu/MenuMain2.h"
 #include "menus/stack/NMenuManager.h"
 #include "menus/topbar/Topbar.h"
 #include "platform/net/Analytics.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
+#include "profile/PlayerData.h"
 #include "rewards/login/DailyLoginManager.h"
 #include "services/adverts/VideoRewardHelper.h"
 
@@ -27,6 +27,8 @@ void MenuDailyLogin::Bind(const Layout& layout) {
     layout.Bind(rewardIcon, "rewardIcon");
     layout.Bind(rewardAmount, "rewardAmount");
     layout.Bind(m_RewardName, "RewardName");
+    layout.Bind(m_BoardCounter, "BoardCounter");
+    layout.Bind(m_BoardCount, "BoardCounter");
     layout.Bind(m_Confetti, "Confetti");
     layout.OnClick("claimButton", this, &MenuDailyLogin::ClaimOnClick);
     collectButton = &layout.OnClick("collectButton", this, &MenuDailyLogin::CollectOnClick);
@@ -52,9 +54,8 @@ void MenuDailyLogin::BindDays(const Layout& layout) {
 
 void MenuDailyLogin::BindFlights(const Layout& layout) {
     const Layout topbar(NMenuManager::Manager->topbar->Object());
-    const Layout mainMenu(NMenuManager::Manager->m_MenuMain2->Object());
     const std::array counters{&topbar.Object("coinsButton/Icon"), &topbar.Object("gemsButton/Icon"),
-                              &mainMenu.Object("BoardsButton/Icon"), &topbar.Object("XPButton/Icon")};
+                              &layout.Object("BoardCounter/Icon"), &topbar.Object("XPButton/Icon")};
 
     RewardCollection::AnimationStyle flight = RewardCollection::Assemble(layout.Object("Flight"));
     flight.startTarget = &rewardIcon->Object();
@@ -88,11 +89,17 @@ void MenuDailyLogin::ShowChoice(bool show) {
     m_Confetti->SetActive(!show);
 }
 
+void MenuDailyLogin::ShowBoardCount() {
+    m_BoardCounter->SetActive(m_Calendar->Today().type == DailyLoginManager::RewardDay::RewardType::Hoverboard);
+    m_BoardCount->text = std::to_string(PlayerData::Hoverboard);
+}
+
 void MenuDailyLogin::ClaimOnClick() {
     GameAudioController::PlayMenuBack();
     rewardsPanel->SetActive(false);
     claimPanel->SetActive(true);
     ShowChoice(true);
+    ShowBoardCount();
     rewardIcon->sprite = m_Calendar->Today().menuObject.icon->sprite;
     for (auto* flight : Flights()) flight->sprite = rewardIcon->sprite;
     rewardAmount->text = std::to_string(m_Calendar->Today().amount);
@@ -130,6 +137,7 @@ Routine MenuDailyLogin::ClaimSequence(bool doubled) {
     co_await Seconds(flight.speed);
 
     PayClaim();
+    ShowBoardCount();
     GameAudioController::PlayGemReward1();
     flight.rewardAnimationObject->Object().SetActive(false);
     co_await Seconds(SecondsAfterPayment);

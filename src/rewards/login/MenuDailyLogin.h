@@ -36,6 +36,8 @@ private:
     /// In the order of the kinds of reward.
     std::array<RewardCollection::AnimationStyle*, 4> Flights();
     void ShowChoice(bool show);
+    /// The top bar has no counter of hoverboards for them to fly to, so this screen brings its own.
+    void ShowBoardCount();
     Routine ClaimSequence(bool doubled);
     /// Pays the claim that is in the air, if there is one.
     void PayClaim();
@@ -48,8 +50,8 @@ private:
 
     Handle<DailyLoginManager> m_Calendar;
     std::vector<Handle<SceneObject>> m_TodayMarks;
-    Handle<Text> m_RewardName;
-    Handle<SceneObject> m_Confetti;
+    Handle<Text> m_RewardName, m_BoardCount;
+    Handle<SceneObject> m_Confetti, m_BoardCounter;
     RoutineHandle m_Claim;
     /// Whether the claim is doubled, from the tap until it is paid.
     std::optional<bool> m_UnpaidClaim;

@@ -3,8 +3,8 @@
 #include "foundation/scene/PoolingManager.h"
 #include "menus/stack/NMenuManager.h"
 #include "missions/stars/Mission.h"
-#include "platform/core/Log.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Analytics.h"
@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr std::array Words{
-    "bone",  "run",    "treat",  "pup",   "beach", "coins", "puppy", "boost",  "dash",  "bark",  "break",
-    "dog",   "friend", "doggo",  "swim",  "fast",  "ramp",  "jump",  "spring", "score", "super", "doggy",
-    "park",  "snow",   "pupper", "love",  "hair",  "woof",  "chase", "truck",  "eat",   "slide", "leap",
-    "lay",   "fur",    "groom",  "food",  "play",  "pets",  "fun",   "ride",   "speed", "walk",  "chase",
-    "quick", "soft",   "cuddle", "waggy", "over",  "side",  "ball",  "bath",   "happy", "roll",  "disco",
-    "ball",  "stand",  "trick",  "swing", "crazy", "sweet", "laugh", "break",  "dream", "dance", "sleep",
-    "title", "keep",   "flip",   "spin",  "ring",  "tail",  "rush",  "wag"};
+constexpr std::array Words{"bone",  "run",   "treat",  "pup",   "beach",  "coins", "puppy",  "boost", "dash",   "bark",
+                           "break", "dog",   "friend", "doggo", "swim",   "fast",  "ramp",   "jump",  "spring", "score",
+                           "super", "doggy", "park",   "snow",  "pupper", "love",  "hair",   "woof",  "chase",  "truck",
+                           "eat",   "slide", "leap",   "lay",   "fur",    "groom", "food",   "play",  "pets",   "fun",
+                           "ride",  "speed", "walk",   "chase", "quick",  "soft",  "cuddle", "waggy", "over",   "side",
+                           "ball",  "bath",  "happy",  "roll",  "disco",  "ball",  "stand",  "trick", "swing",  "crazy",
+                           "sweet", "laugh", "break",  "dream", "dance",  "sleep", "title",  "keep",  "flip",   "spin",
+                           "ring",  "tail",  "rush",   "wag"};
 
 /// Day 1 first; see DailyReward::Decode.
 constexpr std::array RewardCodes{"-1",   "500", "+5",  "750",  "1000", "-1",   "+5",   "1250", "+5",  "1250",
@@ -94,7 +94,7 @@ void DailyTaskManager::Save() {
     StoredLetters = m_WordLetterIndex;
     Preferences::SetInt("CurrentMission", Mission::CurrentMissionA);
     Preferences::SetInt("MissionComplete", Mission::CompletedAMission);
-    Preferences::SetInt("MissionClaimed", Mission::OneStarMissions().at(Mission::CurrentMissionA).IsClaimed);
+    Preferences::SetInt("MissionClaimed", Mission::IsSlotAClaimed());
     Preferences::SetInt("hadFreeDailySpin", PlayerData::hadFreeDailySpin);
 }
 

@@ -1,8 +1,8 @@
 #include "rewards/timers/KTTimedRewards.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/net/RemoteConfig.h"
 #include "platform/scene/SceneObject.h"
@@ -88,10 +88,6 @@ void KTTimedRewards::Save() const {
     StoredResetTimer = resetTimer;
     StoredStep = currentReward;
     StoredPauseTime = Clock::UtcNow().ToString();
-}
-
-void KTTimedRewards::OnFocusChanged(bool hasFocus) {
-    if (!hasFocus) Save();
 }
 
 void KTTimedRewards::OnPauseChanged(bool paused) {

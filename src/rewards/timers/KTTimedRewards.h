@@ -45,7 +45,6 @@ public:
 private:
     void CreationStep() override;
     void FrameStep() override;
-    void OnFocusChanged(bool hasFocus) override;
     void OnPauseChanged(bool paused) override;
     void OnQuit() override { Save(); }
 

@@ -2,9 +2,9 @@
 
 #include "menus/mainmenu/MenuMain2.h"
 #include "menus/stack/NMenuManager.h"
-#include "platform/core/Log.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
 #include "platform/net/Analytics.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Ui.h"
@@ -56,7 +56,8 @@ void KTAdRewards::Assemble() {
 }
 
 void KTAdRewards::CreationStep() {
-    const bool nightHasPassed = KTTimedRewards::LastPauseTime().Hour() <= ResetHour + 1 && Clock::Now().Hour() > ResetHour;
+    const bool nightHasPassed =
+        KTTimedRewards::LastPauseTime().Hour() <= ResetHour + 1 && Clock::Now().Hour() > ResetHour;
     adNumber = nightHasPassed ? 0 : std::clamp(StoredAdNumber.Get(), 0, static_cast<int>(rewards.size()) - 1);
     SetIcon();
 }
@@ -88,10 +89,6 @@ void KTAdRewards::CheckReset() {
     adNumber = 0;
     lastOnlineCheck = Clock::Now();
     SetIcon();
-}
-
-void KTAdRewards::OnFocusChanged(bool hasFocus) {
-    if (!hasFocus) Save();
 }
 
 void KTAdRewards::OnPauseChanged(bool paused) {

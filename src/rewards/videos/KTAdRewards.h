@@ -40,7 +40,6 @@ public:
 
 private:
     void CreationStep() override;
-    void OnFocusChanged(bool hasFocus) override;
     void OnPauseChanged(bool paused) override;
     void OnQuit() override { Save(); }
 

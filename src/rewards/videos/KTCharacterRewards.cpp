@@ -56,10 +56,6 @@ void KTCharacterRewards::SaveData() const {
     for (const CharacterReward& entry : characterRewards) StoredCount(entry).Set(entry.videosWatched);
 }
 
-void KTCharacterRewards::OnFocusChanged(bool hasFocus) {
-    if (!hasFocus) SaveData();
-}
-
 void KTCharacterRewards::OnPauseChanged(bool paused) {
     if (paused) SaveData();
 }

@@ -33,7 +33,6 @@ public:
 
 private:
     void CreationStep() override;
-    void OnFocusChanged(bool hasFocus) override;
     void OnPauseChanged(bool paused) override;
     void OnQuit() override { SaveData(); }
 };

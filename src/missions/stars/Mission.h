@@ -28,7 +28,7 @@ public:
     static inline bool M_IsRankDirty = false;
 
     static std::vector<Mission>& OneStarMissions();
-    static bool IsSlotAClaimed() { return OneStarMissions().at(CurrentMissionA).IsClaimed; }
+    static bool IsSlotAClaimed() { return InSlot(0) && InSlot(0)->IsClaimed; }
     static const std::vector<Rank>& Ranks();
     /// The mission in slot 0, 1 or 2; none when the slot's index is outside the table.
     static Mission* InSlot(int slot);

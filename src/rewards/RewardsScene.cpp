@@ -5,15 +5,15 @@
 #include "rewards/chests/ChestOpening.h"
 #include "rewards/events/FWEventsManager.h"
 #include "rewards/login/DailyLoginManager.h"
-#include "rewards/timers/KTTimedRewards.h"
-#include "rewards/videos/KTAdRewards.h"
 #include "rewards/login/MenuDailyLogin.h"
 #include "rewards/offers/MenuDaredevilPopup.h"
-#include "rewards/shopping/ShoppingListMenu.h"
 #include "rewards/revive/MenuResurrection.h"
 #include "rewards/scratchcards/ScratchcardMenu.h"
+#include "rewards/shopping/ShoppingListMenu.h"
+#include "rewards/timers/KTTimedRewards.h"
 #include "rewards/timers/RewardTimer.h"
 #include "rewards/videos/FreeCharacterMenu.h"
+#include "rewards/videos/KTAdRewards.h"
 #include "rewards/videos/KTCharacterRewards.h"
 #include "rewards/wheel/MenuWheelSpin.h"
 #include "rewards/wordhunt/DailyTaskManager.h"
@@ -28,6 +28,9 @@ void AssembleRewards() {
         menu->Panel->SetActive(false);
     };
     MenuResurrection::Assemble();
+    ChestOpening::Assemble();
+    MenuWheelSpin::Assemble();
+    ScratchcardMenu::Assemble();
     DailyLoginManager::Assemble();
     MenuDailyLogin::Assemble();
     DailyTaskManager::Assemble();
@@ -38,8 +41,5 @@ void AssembleRewards() {
     KTCharacterRewards::Assemble();
     FreeCharacterMenu::Assemble();
     blank(menus.m_DaredevilPopup);
-    blank(menus.m_MenuWheelSpin);
-    blank(menus.scratchcardPopup);
-    blank(menus.chestOpeningPopup);
     FWEventsManager::Instance = &host.Add<FWEventsManager>();
 }

@@ -1,7 +1,6 @@
-#include "MenusTest.h"
-
 #include <random>
 
+#include "MenusTest.h"
 #include "menus/topbar/Topbar.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
@@ -11,6 +10,8 @@
 #include "player/state/GameState.h"
 #include "player/state/PlayerState.h"
 #include "profile/Saved.h"
+#include "rewards/scratchcards/ScratchSurface.h"
+#include "rewards/scratchcards/ScratchcardMenu.h"
 
 namespace {
 
@@ -28,14 +29,36 @@ protected:
         return widgets;
     }
 
+    static bool CanScratch() {
+        const ScratchSurface& foil = *Menus().scratchcardPopup->image;
+        return foil.interactable && Canvas::HitTest(foil.GetRect().ScreenRect().Centre()) == &foil.Object();
+    }
+
+    /// One stroke across the foil, at any height.
+    void Scratch() {
+        const Rect foil = Menus().scratchcardPopup->image->GetRect().ScreenRect();
+        const float y = foil.y + foil.height * static_cast<float>(1 + m_Dice() % 9) / 10;
+        m_Trail += " [scratch]";
+        Input::FeedMouseMove({foil.x + 1, y});
+        Input::FeedMouseButton(MouseButton::Left, true);
+        RunFrames(1);
+        Input::FeedMouseMove({foil.Max().x, y});
+        RunFrames(1);
+        Input::FeedMouseButton(MouseButton::Left, false);
+        RunFrames(1);
+    }
+
     static bool HasWayOn() {
-        const bool running = GameData::GameState == GameState::Playing && GamePlayer::GamePlayerPlayerState() != PlayerState::Dead;
+        if (CanScratch()) return true;
+        const bool running =
+            GameData::GameState == GameState::Playing && GamePlayer::GamePlayerPlayerState() != PlayerState::Dead;
         return running || std::ranges::any_of(ReachableButtons(), [](const WidgetInfo& button) {
                    return !button.object->IsWithin(Menus().topbar->Object());
                });
     }
 
     void TapAnything() {
+        if (CanScratch()) return Scratch();
         const std::vector<WidgetInfo> buttons = ReachableButtons();
         if (buttons.empty()) return;
         const WidgetInfo& button = buttons[m_Dice() % buttons.size()];
@@ -47,7 +70,8 @@ protected:
     }
 
     void Act() {
-        static constexpr std::array Lines{"swipe left", "swipe right", "swipe up", "swipe down", "key Escape", "focus off\nfocus on", "wait 0.4", "wait 2"};
+        static constexpr std::array Lines{"swipe left", "swipe right",         "swipe up", "swipe down",
+                                          "key Escape", "focus off\nfocus on", "wait 0.4", "wait 2"};
         const size_t choice = m_Dice() % (2 * Lines.size());
         if (choice >= Lines.size()) return TapAnything();
         m_Trail += fmt::format(" [{}]", Lines[choice]);

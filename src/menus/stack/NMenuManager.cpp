@@ -14,6 +14,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "player/audio/GameAudioController.h"
+#include "rewards/chests/ChestOpening.h"
+#include "rewards/scratchcards/ScratchcardMenu.h"
 #include "world/environments/BMXEnvironmentManager.h"
 
 namespace {
@@ -66,7 +68,12 @@ void NMenuManager::Start() {
 
 void NMenuManager::FrameStep() {
     if (!Input::WentDown(Key::Escape) && !Input::WentDown(Key::P)) return;
-    if (IMenu* top = Top()) top->OnBackButtonPressed();
+    // These two cover the top screen without being on the stack, and have to be played to their end.
+    if (chestOpeningPopup->IsPanelShowing() || scratchcardPopup->IsPanelShowing()) {
+        CloseOverlay();
+    } else if (IMenu* top = Top()) {
+        top->OnBackButtonPressed();
+    }
 }
 
 IMenu* NMenuManager::Top() const {

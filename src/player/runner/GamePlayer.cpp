@@ -33,27 +33,18 @@ constexpr float SinkSpeedWhenDead = 3;
 constexpr float RocketCoinDelay = 2;
 constexpr int AirTimeAchievement = 5;
 
-Vec3 TurnedTo(enCellDir direction, Vec3 vec) {
-    switch (direction) {
-        case enCellDir::East: return {vec.z, 0, -vec.x};
-        case enCellDir::West: return {-vec.z, 0, vec.x};
-        case enCellDir::South: return {-vec.x, vec.y, -vec.z};
-        default: return vec;
-    }
-}
-
 }  // namespace
 
 Vec3 GamePlayer::ReOrient(Vec3 vec) {
-    return GameData::PlayerCurrentCell ? TurnedTo(GameData::PlayerCurrentCell->CellDirection, vec) : vec;
+    return GameData::PlayerCurrentCell ? TurnTowards(GameData::PlayerCurrentCell->CellDirection, vec) : vec;
 }
 
 Vec3 GamePlayer::Vec3Forward() const {
-    return TurnedTo(m_PlayerDirection, Axis::Forward);
+    return TurnTowards(m_PlayerDirection, Axis::Forward);
 }
 
 Vec3 GamePlayer::Vec3Right() const {
-    return TurnedTo(m_PlayerDirection, Axis::Right);
+    return TurnTowards(m_PlayerDirection, Axis::Right);
 }
 
 void GamePlayer::OnUpdate() {
@@ -163,7 +154,7 @@ void GamePlayer::UpdatePosition(float dTime) {
 
 Vec3 GamePlayer::PointOnCell() const {
     const float along = GameData::PlayerTimer * stCell::Length - stCell::HalfLength;
-    const Vec3 point = GameData::PlayerCurrentCell->CellPosition + Vec3Forward() * along;
+    const Vec3 point = GameData::PlayerCurrentCell->CellPosition + StepTowards(m_PlayerDirection) * along;
     return {point.x, 0, std::max(point.z, StartPosZ)};
 }
 

@@ -1,0 +1,144 @@
+#include "platform/render/Camera.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
+#include "player/RunnerTest.h"
+#include "player/props/BoostHelicopter.h"
+#include "world/coins/GameCoinManager.h"
+#include "world/pickups/PortalClass.h"
+
+class Boosts : public RunnerTest {
+protected:
+    /// Steers into the lane of the nearest flying coin ahead.
+    void ChaseFlyingCoins() const {
+        const Vec3 runner = GameData::PlayerPosition;
+        for (const auto& coin : World().m_CoinManager->Coins) {
+            if (coin->Position.z < runner.z) continue;
+            Movement().m_TargetTilt = coin->Position.x;
+            break;
+        }
+    }
+};
+
+TEST_F(Boosts, TheSuperBoostRushesThroughObstaclesAndSetsTheScore) {
+    Lay({{AVOID11}}, {{0, 0.5f, 10}});
+    GameData::IsSuperBoosting = true;
+    RunSeconds(2);
+    EXPECT_EQ(State(), PlayerState::SuperBoost);
+    EXPECT_GT(GameData::PlayerRunSpeed, 5);
+    Play("key Escape\nwait 5\ntap ResumeButton\nuntil gameState = Playing");
+    EXPECT_NEAR(GameData::SuperBoostTime, 2, 0.1f);
+
+    Play("until playerState = Running");
+    EXPECT_NEAR(GameData::ScoreThisRun, 2500, 1);
+    EXPECT_TRUE(World().IsInvincible);
+    RunSeconds(1.6f);
+    EXPECT_FALSE(World().IsInvincible);
+    EXPECT_EQ(Complaints(), std::vector<std::string>());
+}
+
+TEST_F(Boosts, LeavingTheRunDropsItsBoosts) {
+    GameData::IsSuperBoosting = GameData::IsScoreBoosting = true;
+    RunSeconds(1);
+    Restart();
+    EXPECT_FALSE(World().IsInvincible || GameData::IsScoreBoosting);
+    EXPECT_EQ(GameData::SuperBoostTime, 0);
+    RunSeconds(5);
+    EXPECT_LT(GameData::ScoreThisRun, 500);
+}
+
+TEST_F(Boosts, APortalLeadsToAnotherWorldWithoutAFalseCrash) {
+    RunSeconds(5);
+    Lay({});
+    World().portal->SetType(PortalType::Arctic);
+    World().portal->PlaceAt(GameData::PlayerCurrentCell->GetNextCell()->CellPosition);
+    Play("until theme = Arctic");
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), GameData::PlayerPosition), 6);
+    EXPECT_LT(GameData::PlayerPosition.z, 25);
+    EXPECT_TRUE(World().IsInvincible);
+    RunSeconds(2);
+    EXPECT_FALSE(World().IsInvincible);
+    EXPECT_TRUE(Shows("Running_Run"));
+}
+
+TEST_F(Boosts, RebasingTheTrackIsNotTakenForALeap) {
+    // The rebase comes a little past the first cell's end, and puts the obstacle between the old place and the new.
+    for (const auto& cell : World().m_cells) cell->Relocate(cell->CellPosition + Vec3(0, 0, 24975));
+    RunFrames(2);
+    Lay({{AVOID1, 0, 10}});
+    while (GameData::PlayerPosition.z > 100) Engine::RunFrame(0.05f);
+    EXPECT_LT(glm::distance(Camera::Main()->Object().Position(), GameData::PlayerPosition), 6);
+    Engine::RunFrame(0.05f);
+    Engine::RunFrame(0.05f);
+    EXPECT_FALSE(IsDead());
+    EXPECT_TRUE(RunUntil(IsDead, 2));
+}
+
+TEST_F(Boosts, AGlideHoversLaysCoinsAndComesDown) {
+    RunSeconds(3);
+    Runner().ApplyJumpForce(false, 2);
+    Runner().StartRoutine(Runner().OpenGlider());
+    RunSeconds(1);
+    const float height = Place().y;
+    EXPECT_GT(height, 4);
+    EXPECT_TRUE(Shows("Char_Flying"));
+    EXPECT_FALSE(RunUntil([&] { return ChaseFlyingCoins(), State() != PlayerState::Flying; }, 4.4f));
+    EXPECT_EQ(Place().y, height);
+    EXPECT_NEAR(GameData::PlayerRunSpeed, GameData::PlayerSpawnSpeed * 2.5f, 0.001f);
+    EXPECT_GT(GameData::CoinsCollectedOnRun, 20);
+
+    RunSeconds(2);
+    EXPECT_EQ(State(), PlayerState::Running);
+    EXPECT_NEAR(Place().y, 0, 0.01f);
+    EXPECT_TRUE(Shows("Running_Run"));
+    EXPECT_TRUE(PlayerData::Glided);
+}
+
+TEST_F(Boosts, AGlideEndsAtOnceBeforeATunnel) {
+    Runner().ApplyJumpForce(false, 2);
+    Runner().StartRoutine(Runner().OpenGlider());
+    RunSeconds(1);
+    GameData::PlayerCurrentCell->GetNextCell()->cellSubTheme = enCellSubTheme::Tunnel;
+    RunFrames(1);
+    EXPECT_EQ(State(), PlayerState::Running);
+    RunSeconds(4);
+    EXPECT_TRUE(GameData::SpawnFlightTiles2);
+    RunSeconds(15);
+    EXPECT_FALSE(GameData::SpawnFlightTiles2);
+    EXPECT_EQ(CountLogged("STOP FLY"), 1);
+}
+
+TEST_F(Boosts, TheDeathRocketCarriesACrashedRunnerOnAndThenOffersARevive) {
+    GameData::ShouldDeathRocket = true;
+    Lay({{AVOID1}});
+    EXPECT_TRUE(RunTo(5));
+    EXPECT_EQ(State(), PlayerState::DeathRocket);
+    RunSeconds(10);
+    EXPECT_GT(Place().y, 0.5f);
+    EXPECT_NEAR(GameData::PlayerRunSpeed, 1.55f, 0.05f);
+    EXPECT_FALSE(World().m_CoinManager->Coins.empty());
+
+    Play("until playerState = Dead");
+    EXPECT_NEAR(Place().y, 0, 0.01f);
+    Revive();
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Running_Run"));
+    EXPECT_TRUE(Runner().m_PlayerHoverBoard->IsWithin(*Runner().PlayerTransform));
+}
+
+TEST_F(Boosts, TheHelicopterLiftsTheRunnerAndLetsGo) {
+    const auto flyUntil = [&](PlayerState state, float seconds) {
+        return RunUntil(
+            [&] {
+                Runner().boostHelicopter->OnUpdate(GameData::PlayerPosition, Time::Delta(), Runner().currentPlayerState, *Runner().getPlayerAnim());
+                return State() == state;
+            },
+            seconds);
+    };
+    EXPECT_TRUE(flyUntil(PlayerState::BoostHelicopter, 2));
+    EXPECT_FALSE(flyUntil(PlayerState::Running, 16.5f));
+    EXPECT_GT(Place().y, 5);
+    EXPECT_EQ(Scenes::FindObject("Helicopter")->Position(), GameData::PlayerPosition);
+    EXPECT_TRUE(flyUntil(PlayerState::Running, 1));
+    RunSeconds(2);
+    EXPECT_NEAR(Place().y, 0, 0.01f);
+}

@@ -1,0 +1,43 @@
+#include "player/RunnerTest.h"
+#include "world/documents/QLTile.h"
+
+class Tutorial : public RunnerTest {
+protected:
+    void SetUp() override {
+        Play("give regular");
+        PlayerData::CompletedFirstTutorial = false;
+        LaunchOnOpenTrack();
+        StartRun();
+    }
+};
+
+TEST_F(Tutorial, TeachesTheFourSwipesInOrderAndThenLetsTheRunBegin) {
+    Play("wait 1\nswipe right\nswipe up\nswipe down\nwait 0.3\nassert x = 0\nassert y = 0");
+    EXPECT_EQ(GameData::tutorialSection, 0);
+    Play("swipe left\nwait 0.3\nassert x = -1.5\nswipe right\nwait 0.3\nswipe up\nwait 0.3\nassert y > 0.9\nwait 20");
+    EXPECT_FLOAT_EQ(GameData::PlayerRunSpeed, 0.375f);
+    EXPECT_TRUE(World().IsInvincible);
+
+    Play("swipe down\nassert subTheme = InnerCity\nwait 5\nassert speed > 0.38\nswipe right\nwait 0.3\nassert x = 1.5");
+    EXPECT_TRUE(PlayerData::CompletedFirstTutorial);
+    EXPECT_FALSE(World().IsInvincible);
+    size_t position = 0;
+    const std::string events = Events();
+    for (const char* step : {"Tutorial_Begin", "\"Left\"", "\"Right\"", "\"Up\"", "\"Down\""}) {
+        position = events.find(step, position);
+        EXPECT_NE(position, std::string::npos) << step;
+    }
+}
+
+TEST_F(Tutorial, ATeachingTileFreezesTheRunUntilItsMoveIsMade) {
+    World().TUTORIAL_SELECTION = 0;
+    GameData::tutorialSection = 4;
+    Lay({});
+    GameData::PlayerCurrentCell->GetNextCell()->TileDefinition->Name = "Tutorial Slow B Sliding";
+    RunSeconds(5);
+    EXPECT_NEAR(GameData::PlayerTimer, 0.4f, 0.01f);
+    EXPECT_EQ(GameData::PlayerRunSpeed, 0);
+    Go(Direction::Down);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(GameData::PlayerRunSpeed, 0.375f);
+}

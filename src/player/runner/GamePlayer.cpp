@@ -17,12 +17,12 @@
 #include "player/state/RunLookups.h"
 #include "profile/PlayerData.h"
 #include "rewards/wordhunt/DailyTaskManager.h"
+#include "world/run/SubSteps.h"
 #include "world/run/csVeskRun.h"
 #include "world/track/stCell.h"
 
 namespace {
 
-constexpr float LongestStep = 1.0f / 60;
 /// The boost buttons are on offer, and the camera turns lazily, until this distance.
 constexpr int OpeningDistance = 30;
 constexpr float CameraRotationDamping = 5, CameraDistanceDamping = 6;
@@ -120,9 +120,9 @@ void GamePlayer::SettleOnGround(float dt) {
 }
 
 void GamePlayer::CalculateStep() {
-    for (float left = Time::Delta(); left > 0 && currentPlayerState != PlayerState::Dead; left -= LongestStep) {
-        IterativeUpdate(std::min(left, LongestStep));
-    }
+    ForEachSubStep([this](float dT) {
+        if (currentPlayerState != PlayerState::Dead) IterativeUpdate(dT);
+    });
 }
 
 void GamePlayer::IterativeUpdate(float dT) {

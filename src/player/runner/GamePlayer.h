@@ -188,7 +188,6 @@ private:
     // Set-up
     void CreationStep() override;
     void StartStep() override;
-    void OnDestroyed() override;
     void CreateRunProps();
     void StartIntroShot();
     void DestroyModel();

@@ -6,7 +6,6 @@
 #include "platform/net/Analytics.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
-#include "platform/storage/Preferences.h"
 #include "player/audio/GameAudioController.h"
 #include "player/camera/GameCamera.h"
 #include "player/camera/csSmoothFollow.h"
@@ -128,7 +127,6 @@ void GamePlayer::ResetPlayerData() {
     timeRunning = m_Stumble = 0;
     m_IsInResurrectionMenu = false;
     currentPlayerState = PlayerState::Running;
-    Preferences::HoldAutoSave(false);
 }
 
 void GamePlayer::CleanupPlayerObjects() {

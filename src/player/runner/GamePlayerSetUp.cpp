@@ -4,7 +4,6 @@
 #include "platform/net/RemoteConfig.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
-#include "platform/storage/Preferences.h"
 #include "player/animation/PlayerAnimation.h"
 #include "player/audio/AudioManager.h"
 #include "player/camera/CameraPerspective.h"
@@ -118,7 +117,6 @@ void GamePlayer::CreatePlayer() {
     playerMovement = std::make_unique<PlayerMovement>();
     playerPowerups = std::make_unique<PlayerPowerups>();
     ResetGameValues();
-    Preferences::HoldAutoSave(true);
 
     CreateCharacterModel(false);
     GameData::CharacterUsedOnRun = PlayerData::CharacterSelected;

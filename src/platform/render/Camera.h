@@ -10,6 +10,8 @@ public:
     float fieldOfView = 60;
     float nearClip = 0.3f;
     float farClip = 150;
+    /// Orders what is see-through by its depth along the view instead of by its distance.
+    bool sortsByDepth = false;
 
     /// The first live camera, through which the scene is drawn; none when there is none.
     static Camera* Main();

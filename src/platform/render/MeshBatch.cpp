@@ -40,8 +40,7 @@ void MeshBatch::Add(const Mesh& mesh, const Material& material, const Mat4& worl
     Mat4 relative = world;
     relative[3] -= Vec4(m_Pass.View().eye, 0);
     const Mat4 rows = glm::transpose(relative);
-    // Measuring to the far corner puts the ground after what stands on it, and water before what floats on it.
-    const float distance = glm::length(glm::abs(bounds.Centre() - m_Pass.View().eye) + bounds.Size() * 0.5f);
+    const float distance = m_Pass.View().SortingDistance(bounds.Centre(), bounds.Size());
     auto& items = material.blend == Material::Blend::Opaque ? m_Opaque : m_Blended;
     items.push_back({look, distance, {{rows[0], rows[1], rows[2]}, material.colour}});
 }

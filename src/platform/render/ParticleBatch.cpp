@@ -49,7 +49,7 @@ void ParticleBatch::AddQuad(const ParticleSystem::Sprite& sprite, std::vector<Co
 
 void ParticleBatch::Draw() {
     std::ranges::stable_sort(m_Systems, std::greater(), [this](const ParticleSystem* system) {
-        return SquaredLength(system->Object().Position() - m_Pass.View().eye);
+        return m_Pass.View().SortingDistance(system->Object().Position());
     });
     std::vector<Corner> corners;
     for (const ParticleSystem* system : m_Systems) {

@@ -15,6 +15,14 @@ struct Viewpoint {
     float farClip = 150;
     /// Width over height.
     float aspect = 1;
+    bool sortsByDepth = false;
+
+    /// How far away a box is, for drawing from back to front.
+    float SortingDistance(Vec3 centre, Vec3 size = Vec3(0)) const {
+        if (sortsByDepth) return glm::dot(centre - eye, rotation * Axis::Forward);
+        // Measuring to the far corner puts the ground after what stands on it, and water before what floats on it.
+        return glm::length(glm::abs(centre - eye) + size * 0.5f);
+    }
 };
 
 struct Lighting {

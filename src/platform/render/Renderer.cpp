@@ -56,7 +56,7 @@ RenderPass ScenePass(const Camera& camera, Rect viewport) {
     const Atmosphere& air = Renderer::atmosphere;
     const Horizon horizon{air.skyHorizon, air.fogStart, air.fogEnd, {Renderer::Global("_xVal"), Renderer::Global("_yVal")}};
     return {{camera.Object().Position(), camera.Object().Rotation(), camera.fieldOfView, camera.nearClip, camera.farClip,
-             viewport.width / viewport.height},
+             viewport.width / viewport.height, camera.sortsByDepth},
             {air.sunDirection, air.sunColour, air.ambientColour},
             Renderer::fogAndBend ? horizon : Horizon()};
 }

@@ -108,10 +108,6 @@ Template BMXCharaceBikeManager::LoadHoverboard(int pos, int) {
     return LoadOnly(hoverboards, pos);
 }
 
-CharacterData& BMXCharaceBikeManager::SelectedCharacter() {
-    return CharacterData::Selected();
-}
-
 void BMXCharaceBikeManager::ClearCharacters() {
     UnloadAll(characters);
 }

@@ -5,8 +5,6 @@
 
 #include "player/registry/BMXCharacterAssetData.h"
 
-class CharacterData;
-
 /// The registry of the character, board and glider models, by catalogue id.
 class BMXCharaceBikeManager : public Component {
 public:
@@ -16,7 +14,7 @@ public:
 
     Entries characters, hoverboards;
 
-    /// Makes the registry, with an entry and the catalogue data for every character and board.
+    /// Makes the registry, with an entry for every character and board.
     static BMXCharaceBikeManager& Assemble();
     void Initialize();
 
@@ -29,8 +27,6 @@ public:
     /// The template, loaded in place of the one that was; an unknown id gives the first one's.
     Template LoadCharacter(int pos, int costume = 0);
     Template LoadHoverboard(int pos, int costume = 0);
-    /// The catalogue data of the character that the profile selects, or of the first when there is no such character.
-    static CharacterData& SelectedCharacter();
 
     void ClearCharacters();
     void ClearHoverboards();

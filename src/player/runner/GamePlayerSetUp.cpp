@@ -106,10 +106,6 @@ void GamePlayer::StartStep() {
     CameraPerspective::EaseOffsetTowards(CameraPerspective::HighOffset);
 }
 
-void GamePlayer::OnDestroyed() {
-    Preferences::HoldAutoSave(false);
-}
-
 void GamePlayer::CreatePlayer() {
     boostHelicopter->OnStart();
     CleanupPlayerObjects();

@@ -18,7 +18,10 @@ std::string OpenSegments() {
     Json segments = Json::Array();
     for (const char* theme : {"Islands", "Arctic"}) {
         for (const char* location : {"InnerCity", "FromInnerCity", "QuickTutorial"}) {
-            segments.Append(Json::Object({{"Name", location}, {"theme", theme}, {"location", location}, {"Tiles", Json::Array({"Open", "Open"})}}));
+            segments.Append(Json::Object({{"Name", location},
+                                          {"theme", theme},
+                                          {"location", location},
+                                          {"Tiles", Json::Array({"Open", "Open"})}}));
         }
     }
     return Json::Object({{"Segments", segments}}).Dump();
@@ -43,7 +46,7 @@ void RunnerTest::StartRun() {
 }
 
 void RunnerTest::GoHome() {
-    if (GameData::GameState != GameState::Pause) Play("key Escape");
+    NMenuManager::Manager->DisplayPauseMenu();
     Play("wait 0.5\ntap HomeButton\nwait 0.1");
 }
 
@@ -54,12 +57,15 @@ void RunnerTest::Restart() {
     StartRun();
 }
 
-void RunnerTest::RunAtTopSpeed() { Runner().timeRunning = GameConstants::TimeTillMaxSpeed; }
+void RunnerTest::RunAtTopSpeed() {
+    Runner().timeRunning = GameConstants::TimeTillMaxSpeed;
+}
 
 void RunnerTest::Lay(const std::vector<Piece>& pieces, const std::vector<Vec3>& coins) {
     stCell& cell = *GameData::PlayerCurrentCell->GetNextCell();
     cell.TileDefinition = std::make_shared<QLTile>(QLTile{.Name = "Test: course", .CoinLocations = coins});
-    for (const Piece& piece : pieces) cell.TileDefinition->Obstacles.push_back({.Type = piece.type, .PositionNodes = {{piece.x, piece.y, piece.z}}});
+    for (const Piece& piece : pieces)
+        cell.TileDefinition->Obstacles.push_back({.Type = piece.type, .PositionNodes = {{piece.x, piece.y, piece.z}}});
     // Or the last coin might become a shopping item.
     World().shoppingSpawnTime = 0;
     World().CreateObstacles(cell);
@@ -69,7 +75,8 @@ void RunnerTest::Lay(const std::vector<Piece>& pieces, const std::vector<Vec3>& 
 
 void RunnerTest::PickUp(PowerUpType type) {
     Lay({});
-    const auto model = PoolingManager::Create(World().GetPowerupTemplate(type), m_CourseCentre + Vec3(Place().x, 0, -10));
+    const auto model =
+        PoolingManager::Create(World().GetPowerupTemplate(type), m_CourseCentre + Vec3(Place().x, 0, -10));
     GameData::PlayerCurrentCell->GetNextCell()->PowerUps.push_back(std::make_shared<PowerUpObject>(model, type));
     ASSERT_TRUE(RunUntil([&] { return !model->activeInScene(); }));
 }
@@ -98,9 +105,13 @@ void RunnerTest::Revive() {
     Play("give Gems 1000\nuntil menu = MenuResurrection\nwait 0.5\ntap ButtonSaveMe\nuntil playerState = Running");
 }
 
-void RunnerTest::Go(Direction direction) { InputManager::Instance->OnTouchSwipe(direction); }
+void RunnerTest::Go(Direction direction) {
+    InputManager::Instance->OnTouchSwipe(direction);
+}
 
-bool RunnerTest::Shows(std::string_view clip) { return Runner().m_PlayerObject->Get<ClipPlayer>()->IsPlaying(clip); }
+bool RunnerTest::Shows(std::string_view clip) {
+    return Runner().m_PlayerObject->Get<ClipPlayer>()->IsPlaying(clip);
+}
 
 std::string RunnerTest::Events() const {
     Analytics::Flush();

@@ -27,7 +27,7 @@ protected:
     void SetUp() override;
     void LaunchOnOpenTrack();
     static void StartRun();
-    /// Drops the run from the pause menu.
+    /// Drops the run from the pause menu, also after a crash.
     void GoHome();
     void Restart();
     static void RunAtTopSpeed();

@@ -188,8 +188,9 @@ void PlayerAnimation::JumpDrop(bool dead, float distance) {
     const bool onSlope = currentPlayerState == OnHill || currentPlayerState == MegaRamp;
     if (!onSlope && currentPlayerState != Running && currentPlayerState != Halfpipe) return;
 
-    if (distance > (onSlope ? DropHeightOnSlopes : DropHeight)) PlayPlayerAnimation(Clip(JUMP_DROP), true);
-    m_playerAnimationState = State::FALLING;
+    if (distance > (onSlope ? DropHeightOnSlopes : DropHeight)) return Enter(State::FALLING, Clip(JUMP_DROP), true);
+    // FALLING on the ground goes straight back to running, which would cut a stumble short.
+    if (!IsPlayingAny({STUMBLE_LEFT, STUMBLE_RIGHT})) m_playerAnimationState = State::FALLING;
 }
 
 void PlayerAnimation::JumpLand() {

@@ -43,7 +43,7 @@ void LogDeath(const SceneObject& hitObject) {
 
 void GamePlayer::KillPlayer(bool forceDeath, SceneObject* hitObject, bool instantKill) {
     if (!PlayerTransform || createdMenuPlayer) return;
-    // The player may leave from the pause menu while a crash is still playing out.
+    // A forced death must drop the run even while further hits are being ignored.
     if (std::exchange(dead, true)) return forceDeath ? DropRun() : void();
     CountCrash();
 

@@ -122,7 +122,11 @@ void PlayerMovement::Fall(float dTime, GamePlayer& runner) {
     if (!rising && (state == Flying || IsCarried(state))) return;
 
     m_PlayerJumpVelocity += GameConstants::PlayerJumpGravity * dTime * JumpSpeedMod * GameData::HelicopterMod;
-    if (rising && m_PlayerJumpVelocity <= 0 && (state == MegaRamp || state == Flying)) {
+    if (!rising || m_PlayerJumpVelocity > 0) return;
+
+    // At the top of the climb; what is left of the velocity would have a hovering runner sink.
+    if (IsCarried(state)) m_PlayerJumpVelocity = 0;
+    if (state == MegaRamp || state == Flying) {
         Progress::Add(MissionType::HitMegaRamp);
         state = Flying;
         m_PlayerJumpVelocity = 0;

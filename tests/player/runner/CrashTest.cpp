@@ -1,7 +1,7 @@
-#include "platform/storage/Files.h"
+#include "platform/core/Strings.h"
 #include "platform/net/RemoteConfig.h"
 #include "platform/scene/Scenes.h"
-#include "platform/core/Strings.h"
+#include "platform/storage/Files.h"
 #include "player/RunnerTest.h"
 #include "player/props/HelmetController.h"
 
@@ -22,7 +22,7 @@ TEST_F(Crashes, ACrashEndsTheRunAndIsSavedOnce) {
     Crash();
     EXPECT_FALSE(ShadowShows());
     EXPECT_EQ(GameData::DistanceThisRun, 25 + 12);
-    EXPECT_TRUE(Strings::Contains(Events(), "Test__course_Avoid_9"));
+    EXPECT_TRUE(Strings::Contains(Events(), "Test__course_avoid"));
     RunSeconds(1.5f);
     EXPECT_EQ(GameData::GameState, GameState::Playing);
     RunSeconds(0.2f);
@@ -101,7 +101,7 @@ TEST_F(Crashes, AReviveGoesOnAndAnImmediateSecondCrashIsForgiven) {
     Play("until menu = MenuResurrection");
 }
 
-TEST_F(Crashes, LeavingDuringTheFallDoesNotMakeTheNextRunImmortal) {
+TEST_F(Crashes, AForcedDeathAfterACrashDoesNotMakeTheNextRunImmortal) {
     Crash();
     Restart();
     RunSeconds(2);

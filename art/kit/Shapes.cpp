@@ -38,7 +38,7 @@ bool IsEar(const Outline& outline, Vec2 a, Vec2 b, Vec2 c) {
 
 Path Closed(const Outline& outline, float z) {
     Path loop;
-    for (Vec2 point : outline) loop.emplace_back(point, z);
+    for (const Vec2& point : outline) loop.emplace_back(point, z);
     loop.push_back(loop.front());
     return loop;
 }
@@ -46,7 +46,7 @@ Path Closed(const Outline& outline, float z) {
 /// A lathe profile for part of a circle, from one latitude to another.
 Outline Meridian(float radius, float from, float to, int steps, float lift = 0) {
     Outline profile;
-    for (Vec3 point : Arc(radius, from, to, steps)) profile.emplace_back(point.x < 1e-5f ? 0 : point.x, point.y + lift);
+    for (const Vec3& point : Arc(radius, from, to, steps)) profile.emplace_back(point.x < 1e-5f ? 0 : point.x, point.y + lift);
     return profile;
 }
 
@@ -107,7 +107,7 @@ Mesh Wedge(Vec3 size, Colour colour) {
 
 Mesh Lathe(const Outline& profile, Colour colour, int sides) {
     std::vector<Path> rings;
-    for (Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Path& ring = rings.emplace_back();
         for (int i = 0; i <= sides; ++i) {
             const float angle = -360 * (i % sides + 0.5f) / sides;
@@ -147,13 +147,13 @@ Mesh Capsule(float radius, float height, Colour colour, int sides) {
     const int steps = std::max(2, sides / 3);
     const float reach = std::max(height / 2 - radius, 0.0f);
     Outline profile = Meridian(radius, -90, 0, steps, -reach);
-    for (Vec2 point : Meridian(radius, 0, 90, steps, reach)) profile.push_back(point);
+    for (const Vec2& point : Meridian(radius, 0, 90, steps, reach)) profile.push_back(point);
     return Lathe(profile, colour, sides);
 }
 
 Mesh Torus(float radius, float thickness, Colour colour, int sides, int tubeSides) {
     Outline profile;
-    for (Vec3 point : Arc(thickness, 0, 360, tubeSides)) profile.emplace_back(radius + point.x, point.y);
+    for (const Vec3& point : Arc(thickness, 0, 360, tubeSides)) profile.emplace_back(radius + point.x, point.y);
     return Lathe(profile, colour, sides);
 }
 
@@ -230,7 +230,7 @@ Outline Rectangle(float width, float height, float cornerRadius) {
     for (float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Vec2 centre =
             (Vec2(width, height) / 2.0f - cornerRadius) * glm::sign(Vec2(Cos(angle + 45), Sin(angle + 45)));
-        for (Vec3 point : Arc(cornerRadius, angle, angle + 90, 3)) outline.push_back(centre + Vec2(point));
+        for (const Vec3& point : Arc(cornerRadius, angle, angle + 90, 3)) outline.push_back(centre + Vec2(point));
     }
     return Anticlockwise(outline);
 }

@@ -25,7 +25,7 @@ Mesh DownArrows(int count, float step, Colour colour) {
 Mesh Basin(Vec2 size, const std::vector<std::pair<float, Colour>>& insets) {
     const auto loop = [&](float inset) {
         Path points;
-        for (Vec2 p : Rectangle(size.x - 2 * inset, size.y - 2 * inset, std::max(0.5f - inset, 0.05f)))
+        for (const Vec2& p : Rectangle(size.x - 2 * inset, size.y - 2 * inset, std::max(0.5f - inset, 0.05f)))
             points.emplace_back(p.x, PadHeight, p.y);
         points.push_back(points.front());
         return points;

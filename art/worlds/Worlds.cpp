@@ -34,7 +34,7 @@ Model Start(const Place& place, const std::string& path) {
 Model Home(const World& world, const std::string& path) {
     Site site(world.inner, world.inner, path, 0);
     // The menu camera stands at (7.55, 2.9, 9) and swoops from there to behind the hero.
-    for (Vec2 centre : {Vec2(5, 9), Vec2(4, 5)}) site.Reserve(centre.x, centre.y, 4);
+    for (const Vec2& centre : {Vec2(5, 9), Vec2(4, 5)}) site.Reserve(centre.x, centre.y, 4);
     world.dressHome(site);
     for (float x : {-4.0f, -8.0f, -13.0f}) site.Reserve(x, 9, 2.5f - x * 0.25f);
     site.Restrict(2, HalfTile);

@@ -116,7 +116,7 @@ Mesh LiftPylon(Colour paint) {
 
 Mesh CandyCane(float height) {
     Path path{{0.22f, 0, 0}};
-    for (Vec3 point : Arc(0.22f, 0, 190, 4)) path.push_back(point + Vec3(0, 1.25f, 0));
+    for (const Vec3& point : Arc(0.22f, 0, 190, 4)) path.push_back(point + Vec3(0, 1.25f, 0));
     return Tube(path, {0.075f}, Hue::White, 4).Striped(Hue::Red, 0.27f).Scale(height / 1.5f);
 }
 

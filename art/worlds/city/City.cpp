@@ -179,7 +179,7 @@ Soil CryptGround(float x, float z) {
 void DressCrypt(Site& site) {
     Dice& dice = site.dice;
     Path rib;
-    for (Vec2 point : CryptSection) rib.emplace_back(point * 0.96f, 0);
+    for (const Vec2& point : CryptSection) rib.emplace_back(point * 0.96f, 0);
     const Mesh arch = (Tube(rib, {0.36f}, Tombstone * 0.8f, 4) + Cobweb(1.5f).At(3.7f, 4.2f, 0)).Mirror() +
                       Skull(0.3f).At(0, 5.3f, 0.3f);
     for (float z : {-15.0f, -5.0f, 5.0f, 15.0f}) site.Span(z, arch);
@@ -218,7 +218,7 @@ void DressHome(Site& site) {
     site.Stand(DeadTree(dice, 5), -6.5f, 12.4f, 90);
     site.Stand(DeadTree(dice, 4.4f), -7.5f, 5.4f, 80);
     for (float z : {5.6f, 13.0f}) site.Stand(IronFence(4), -4.6f, z, z < 9 ? -90 : 90);
-    for (Vec2 place : {Vec2(-6.2f, 7), Vec2(-7.4f, 11.2f)}) site.Stand(Gravestone(dice), place.x, place.y, 90);
+    for (const Vec2& place : {Vec2(-6.2f, 7), Vec2(-7.4f, 11.2f)}) site.Stand(Gravestone(dice), place.x, place.y, 90);
     LightLamps(site, {{-3.2f, 6.9f, 90}}, Candlelight);
     LightPumpkins(site,
                   {{-3.3f, 10.5f, 100}, {-3.7f, 11.4f, 110}, {-3.3f, 7.7f, 80}, {-8.5f, 8, 90}, {-8.5f, 10.2f, 90}});

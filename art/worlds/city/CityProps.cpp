@@ -33,7 +33,7 @@ Mesh CrookedHouse(Dice& dice, Colour plaster) {
                  .Shaded(0.8f)
                  .Up(height) +
              Block({0.4f, 1.5f, 0.4f}, 0x7a4a5a).At(0.7f, height + 0.5f, -0.4f);
-    for (Vec2 place : {Vec2(0.5f, 0.85f), Vec2(-0.5f, 2.2f), Vec2(0.5f, 2.2f)})
+    for (const Vec2& place : {Vec2(0.5f, 0.85f), Vec2(-0.5f, 2.2f), Vec2(0.5f, 2.2f)})
         house += window().At(place.x, place.y, 1.25f);
     for (float y : {0.85f, 2.2f}) house += window().At(0, y, 1.15f).TurnY(90).Mirror();
     house += Decal(Oval(0.24f, 0.24f, 8), Candlelight).Unlit().At(0, height + 0.45f, 1.27f);

@@ -11,7 +11,7 @@ Mesh Cloud(Dice& dice, Colour top, Colour underside) {
     constexpr std::array Puffs{0.5f, 0.85f, 1.0f, 0.7f, 0.42f};
     const Mesh puffs = Many(int(Puffs.size()), [&](int i) {
         Outline puff;
-        for (Vec3 point : Arc(Puffs[i] * dice(0.85f, 1.15f), 0, 180, 7))
+        for (const Vec3& point : Arc(Puffs[i] * dice(0.85f, 1.15f), 0, 180, 7))
             puff.emplace_back(point.x + (i - 2) * 0.78f, point.y);
         return Decal(puff, top);
     });

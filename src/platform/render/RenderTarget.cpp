@@ -57,7 +57,7 @@ Picture RenderTarget::Read() const {
         const float cover = std::max({sum.r, sum.g, sum.b, sum.a, 1.0f});
         const Vec4 pixel(Vec3(sum) / cover * 255.0f, std::floor(cover / static_cast<float>(m_Oversampling * m_Oversampling)));
         const bool isEmpty = sum == Vec4(0);
-        for (int i = 0; i < 4; ++i) picture.pixels.push_back(isEmpty ? 0 : static_cast<std::uint8_t>(pixel[i] + 0.5f));
+        for (int i = 0; i < 4; ++i) picture.pixels.push_back(isEmpty ? 0 : static_cast<std::uint8_t>(std::lround(pixel[i])));
     }
     return picture;
 }

@@ -81,7 +81,7 @@ fs::path MakeFolderOf(const fs::path& file) {
 void SyncFolder(const fs::path& folder) {
     try {
         OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
-    } catch (const std::system_error&) {
+    } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch)
     }
 }
 
@@ -136,7 +136,7 @@ bool Files::Append(const fs::path& file, std::string_view content) {
         try {
             output.WriteAll(content);
             output.Close();
-        } catch (const std::system_error&) {
+        } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch)
             std::error_code ignored;
             fs::resize_file(file, sizeBefore, ignored);  // Half a record would spoil the next one too.
             throw;

@@ -86,7 +86,7 @@ std::array<Vec3, 4> UiRect::WorldCorners() const {
 Rect UiRect::ScreenRect() const {
     const auto corners = WorldCorners();
     Bounds bounds{corners[0], corners[0]};
-    for (Vec3 corner : corners) bounds.Include(corner);
+    for (const Vec3& corner : corners) bounds.Include(corner);
     const Vec2 min = Canvas::ToScreen(bounds.min), size = bounds.Size() * Canvas::Scale();
     return {min.x, min.y, size.x, size.y};
 }

@@ -199,6 +199,8 @@ void Driver::Type(Argument text) {
     RunFrames(2);
 }
 
+void Driver::Autoplay(Argument seconds) { m_Autopilot.Play(Number(seconds)); }
+
 void Driver::Expect(Argument text) {
     if (!RunUntil([&] { return IsShown(text); }, Patience)) Fail("no visible text contains it");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "driver/Autopilot.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
@@ -54,5 +55,6 @@ private:
     void PrintState(Argument);
     void Shot(Argument file);
 
+    Autopilot m_Autopilot;
     std::optional<std::string> m_Exception;
 };

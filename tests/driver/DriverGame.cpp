@@ -105,8 +105,3 @@ void Driver::Give(Argument nameAndAmount) {
     if (amount && Flags.contains(words[0])) return Flags.at(words[0])->Set(*amount != 0);
     throw std::runtime_error("it takes \"regular\", or the name of a saved value and a whole number");
 }
-
-// TODO(tests/driver)
-void Driver::Autoplay(Argument) {
-    throw std::runtime_error("there is no autopilot yet");
-}

@@ -1,0 +1,221 @@
+#include "driver/Autopilot.h"
+
+#include <unordered_map>
+
+#include "driver/Course.h"
+#include "platform/device/Engine.h"
+#include "platform/input/Input.h"
+#include "player/runner/GamePlayer.h"
+#include "player/runner/PlayerMovement.h"
+#include "player/state/GameData.h"
+#include "profile/GameConstants.h"
+#include "profile/PlayerData.h"
+
+namespace {
+
+using Kind = Course::Kind;
+
+constexpr std::array Swipes{Key::Left, Key::Right, Key::Up, Key::Down};
+constexpr int FramesBetweenSwipes = 15;
+/// A plan is a row of beats, with at most one swipe in each.
+constexpr int FramesPerBeat = 3;
+constexpr int Beats = 26;
+
+// What the autopilot knows of how the runner moves.
+constexpr float Dt = Engine::FrameTime;
+constexpr float Lane = PlayerMovement::LaneWidth;
+constexpr float CellLength = 39.95f;
+constexpr float LeanPerRunSpeed = 16;
+constexpr float JumpVelocity = 3.84f, SpringVelocity = 7.68f, DiveVelocity = -10, VerticalPace = 1.6f;
+constexpr float SlideSeconds = 0.9f, SlideRestartSeconds = 0.1f, SlideCountPerSecond = 1.63f;
+constexpr float StepUp = 0.55f;
+
+constexpr float SwipeCost = 0.7f, CloseShaveCost = 6, BumpCost = 40, CrashCost = 2000;
+
+/// The runner somewhere along a plan. All of them are equally far down the track.
+struct Ghost {
+    float x = 0, lane = 0, y = 0, rise = 0, slide = 0;
+    bool standing = true;
+    int rest = 0;
+    float merit = 0;
+    std::optional<Key> firstSwipe;
+
+    /// Ghosts with one likeness have much the same future.
+    std::uint64_t Likeness() const {
+        std::uint64_t likeness = 0;
+        for (const float part : {x * 2, lane, y * 4, rise / 2, slide * 4, static_cast<float>(rest) / 6}) {
+            likeness = likeness << 8 | static_cast<std::uint8_t>(static_cast<int>(std::floor(part + 0.5f)));
+        }
+        return likeness;
+    }
+
+    bool CanSwipe(Key swipe) const {
+        if (rest > 0) return false;
+        if (swipe == Key::Up) return standing;
+        if (swipe == Key::Down) return slide <= SlideRestartSeconds;
+        return swipe == Key::Left ? lane > -Lane / 2 : lane < Lane / 2;
+    }
+
+    void Swipe(Key swipe) {
+        rest = FramesBetweenSwipes;
+        merit -= SwipeCost;
+        if (swipe == Key::Left || swipe == Key::Right) {
+            lane += swipe == Key::Left ? -Lane : Lane;
+        } else {
+            rise = swipe == Key::Up ? JumpVelocity : DiveVelocity;
+            slide = swipe == Key::Up ? 0 : SlideSeconds;
+        }
+    }
+};
+
+/// One frame of the track: how far the runner has come, and the shapes around there.
+struct Moment {
+    float z = 0;
+    std::vector<Course::Shape> shapes;
+};
+
+bool IsOver(const Bounds& bounds, float x, float z, Vec2 margin) {
+    return x > bounds.min.x - margin.x && x < bounds.max.x + margin.x && z > bounds.min.z - margin.y && z < bounds.max.z + margin.y;
+}
+
+void Fall(Ghost& ghost, const Moment& moment) {
+    float ground = 0;
+    const Course::Shape* underfoot = nullptr;
+    for (const Course::Shape& shape : moment.shapes) {
+        if (shape.kind == Kind::Solid || shape.kind == Kind::Bar || !IsOver(shape.bounds, ghost.x, moment.z, {})) continue;
+        if (const float top = shape.TopAt(moment.z); top > ground && top <= ghost.y + StepUp) {
+            ground = top;
+            underfoot = &shape;
+        }
+    }
+    ghost.y += ghost.rise * Dt * VerticalPace;
+    ghost.rise += GameConstants::PlayerJumpGravity * Dt * VerticalPace;
+    ghost.standing = ghost.y <= ground + 0.04f && ghost.rise <= 0;
+    ghost.y = std::max(ghost.y, ground);
+    if (!ghost.standing) return;
+    ghost.y = ground;
+    ghost.rise = underfoot && underfoot->kind == Kind::Spring ? SpringVelocity : 0;
+    if (underfoot && std::abs(underfoot->carries) > Lane / 2) ghost.lane = underfoot->bounds.Centre().x + std::copysign(Lane / 2, underfoot->carries);
+}
+
+float Danger(const Ghost& ghost, const Moment& moment, const Course::Shape& shape) {
+    const Bounds& box = shape.bounds;
+    const float feet = ghost.y + (ghost.rise > 0 ? 0.35f : 0.1f);
+    const auto touches = [&](Vec2 margin, float above) {
+        return IsOver(box, ghost.x, moment.z, margin) && feet > box.min.y && feet < shape.TopAt(moment.z) + above;
+    };
+    switch (shape.kind) {
+        case Kind::Bar:
+            if (ghost.slide > 0) return ghost.slide < 0.1f && touches({0.3f, 1}, 0) ? CloseShaveCost : 0;
+            [[fallthrough]];
+        case Kind::Solid: return touches({0.05f, 0.6f}, 0) ? CrashCost : touches({0.4f, 1.8f}, 0.1f) ? CloseShaveCost : 0;
+        case Kind::Hazard: return touches({0.05f, 0.3f}, 0.15f) ? CrashCost : touches({0.4f, 1.2f}, 0.3f) ? CloseShaveCost : 0;
+        case Kind::Spring: return 0;
+        default:
+            // Swerving into the side of a floor throws the runner back.
+            return std::abs(ghost.x - ghost.lane) > 0.2f && std::abs(box.Centre().x - ghost.lane) < Lane * 0.6f && touches({0.3f, 1}, 0) ? BumpCost : 0;
+    }
+}
+
+void Advance(Ghost& ghost, const Moment& moment) {
+    ghost.x = MoveTowards(ghost.x, ghost.lane, LeanPerRunSpeed * GameData::PlayerRunSpeed * Dt);
+    ghost.slide = std::max(ghost.slide - Dt, 0.0f);
+    ghost.rest = std::max(ghost.rest - 1, 0);
+    Fall(ghost, moment);
+    for (const Course::Shape& shape : moment.shapes) ghost.merit -= Danger(ghost, moment, shape);
+}
+
+Ghost PresentRunner() {
+    GamePlayer& runner = *GamePlayer::m_GamePlayer;
+    const PlayerMovement& movement = *runner.getPlayerMovement();
+    const bool standing = runner.IsOnGround() && movement.m_PlayerJumpVelocity <= 0;
+    return {movement.m_tilt, std::clamp(movement.m_TargetTilt, -Lane, Lane), movement.m_PlayerJumpHeight,
+            standing ? 0 : movement.m_PlayerJumpVelocity, movement.m_PlayerSlide / SlideCountPerSecond, standing};
+}
+
+/// Follows every way of swiping through the next second and a bit, keeping the best of those that are alike.
+class Planner {
+public:
+    std::optional<Key> BestSwipe() {
+        if (m_Course.shapes.empty() && m_Course.prizes.empty()) return std::nullopt;
+        std::vector<Ghost> ghosts{PresentRunner()};
+        for (int beat = 0; beat < Beats; ++beat) {
+            LookAtNextBeat();
+            ghosts = Branch(ghosts, beat == 0);
+        }
+        return std::ranges::max(ghosts, {}, &Ghost::merit).firstSwipe;
+    }
+
+private:
+    void LookAtNextBeat() {
+        const float startZ = m_Z;
+        for (Moment& moment : m_Beat) {
+            moment = {m_Z += m_Speed * Dt};
+            for (Course::Shape& shape : m_Course.shapes) {
+                shape.Move(m_Z, Dt);
+                if (m_Z > shape.bounds.min.z - 2 && m_Z < shape.bounds.max.z + 2) moment.shapes.push_back(shape);
+            }
+        }
+        m_Prizes = m_Course.prizes;
+        std::erase_if(m_Prizes, [&](const Course::Prize& prize) { return prize.position.z <= startZ || prize.position.z > m_Z; });
+    }
+
+    Ghost Follow(Ghost ghost, std::optional<Key> swipe) const {
+        for (const Moment& moment : m_Beat) {
+            Advance(ghost, moment);
+            // A key's stroke is recognised in its second frame.
+            if (swipe) ghost.Swipe(*std::exchange(swipe, std::nullopt));
+        }
+        for (const Course::Prize& prize : m_Prizes) {
+            if (std::abs(prize.position.x - ghost.x) < 0.4f && std::abs(prize.position.y - ghost.y) < 0.9f) ghost.merit += prize.worth;
+        }
+        return ghost;
+    }
+
+    std::vector<Ghost> Branch(const std::vector<Ghost>& ghosts, bool isFirstBeat) const {
+        std::vector<Ghost> next;
+        std::unordered_map<std::uint64_t, size_t> places;
+        const auto keep = [&](const Ghost& ghost) {
+            const auto [place, isNew] = places.try_emplace(ghost.Likeness(), next.size());
+            if (isNew) next.push_back(ghost);
+            if (ghost.merit > next[place->second].merit) next[place->second] = ghost;
+        };
+        const float hopeless = std::ranges::max(ghosts, {}, &Ghost::merit).merit - CrashCost / 2;
+        for (Ghost ghost : ghosts) {
+            if (ghost.merit < hopeless) continue;
+            keep(Follow(ghost, std::nullopt));
+            for (const Key swipe : Swipes) {
+                if (isFirstBeat) ghost.firstSwipe = swipe;
+                if (ghost.CanSwipe(swipe)) keep(Follow(ghost, swipe));
+            }
+        }
+        return next;
+    }
+
+    const float m_Speed = GameData::PlayerRunSpeed * CellLength;
+    Course m_Course = Course::Ahead(m_Speed * Dt * FramesPerBeat * Beats + 3);
+    float m_Z = GameData::PlayerPosition.z;
+    std::array<Moment, FramesPerBeat> m_Beat;
+    std::vector<Course::Prize> m_Prizes;
+};
+
+}  // namespace
+
+bool Autopilot::HasCrashed() { return GamePlayer::GamePlayerPlayerState() == PlayerState::Dead; }
+
+void Autopilot::Steer() {
+    if (--m_FramesToWait > 0 || GameData::GameState != GameState::Playing || GameData::InCutscene || HasCrashed()) return;
+    const auto swipe = PlayerData::CompletedFirstTutorial ? Planner().BestSwipe() : Swipes[GameData::tutorialSection % Swipes.size()];
+    m_FramesToWait = swipe ? FramesBetweenSwipes : FramesPerBeat;
+    if (!swipe) return;
+    Input::FeedKey(*swipe, true);
+    Input::FeedKey(*swipe, false);
+}
+
+bool Autopilot::Play(float seconds) {
+    for (int frame = RoundToInt(seconds / Dt); frame > 0 && !HasCrashed(); --frame) {
+        Steer();
+        Engine::RunFrame();
+    }
+    return !HasCrashed();
+}

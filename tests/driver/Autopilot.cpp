@@ -43,7 +43,7 @@ struct Ghost {
     /// Ghosts with one likeness have much the same future.
     std::uint64_t Likeness() const {
         std::uint64_t likeness = 0;
-        for (const float part : {x * 2, lane, y * 4, rise / 2, slide * 4, static_cast<float>(rest) / 6}) {
+        for (const float part : {x * 2, lane, y * 3, rise / 1.5f, slide * 4, static_cast<float>(rest)}) {
             likeness = likeness << 8 | static_cast<std::uint8_t>(static_cast<int>(std::floor(part + 0.5f)));
         }
         return likeness;
@@ -75,14 +75,16 @@ struct Moment {
 };
 
 bool IsOver(const Bounds& bounds, float x, float z, Vec2 margin) {
-    return x > bounds.min.x - margin.x && x < bounds.max.x + margin.x && z > bounds.min.z - margin.y && z < bounds.max.z + margin.y;
+    return x > bounds.min.x - margin.x && x < bounds.max.x + margin.x && z > bounds.min.z - margin.y &&
+           z < bounds.max.z + margin.y;
 }
 
 void Fall(Ghost& ghost, const Moment& moment) {
     float ground = 0;
     const Course::Shape* underfoot = nullptr;
     for (const Course::Shape& shape : moment.shapes) {
-        if (shape.kind == Kind::Solid || shape.kind == Kind::Bar || !IsOver(shape.bounds, ghost.x, moment.z, {})) continue;
+        if (shape.kind == Kind::Solid || shape.kind == Kind::Bar || !IsOver(shape.bounds, ghost.x, moment.z, {}))
+            continue;
         if (const float top = shape.TopAt(moment.z); top > ground && top <= ghost.y + StepUp) {
             ground = top;
             underfoot = &shape;
@@ -94,8 +96,15 @@ void Fall(Ghost& ghost, const Moment& moment) {
     ghost.y = std::max(ghost.y, ground);
     if (!ghost.standing) return;
     ghost.y = ground;
-    ghost.rise = underfoot && underfoot->kind == Kind::Spring ? SpringVelocity : 0;
-    if (underfoot && std::abs(underfoot->carries) > Lane / 2) ghost.lane = underfoot->bounds.Centre().x + std::copysign(Lane / 2, underfoot->carries);
+    ghost.rise = 0;
+    if (underfoot && underfoot->kind == Kind::Spring) {
+        ghost.rise = SpringVelocity;
+        ghost.standing = false;
+        // Whether a spring that is only grazed will fire is anyone's guess.
+        if (ghost.x != ghost.lane) ghost.merit -= BumpCost;
+    }
+    if (underfoot && std::abs(underfoot->carries) > Lane / 2)
+        ghost.lane = underfoot->bounds.Centre().x + std::copysign(Lane / 2, underfoot->carries);
 }
 
 float Danger(const Ghost& ghost, const Moment& moment, const Course::Shape& shape) {
@@ -108,12 +117,17 @@ float Danger(const Ghost& ghost, const Moment& moment, const Course::Shape& shap
         case Kind::Bar:
             if (ghost.slide > 0) return ghost.slide < 0.1f && touches({0.3f, 1}, 0) ? CloseShaveCost : 0;
             [[fallthrough]];
-        case Kind::Solid: return touches({0.05f, 0.6f}, 0) ? CrashCost : touches({0.4f, 1.8f}, 0.1f) ? CloseShaveCost : 0;
-        case Kind::Hazard: return touches({0.05f, 0.3f}, 0.15f) ? CrashCost : touches({0.4f, 1.2f}, 0.3f) ? CloseShaveCost : 0;
+        case Kind::Solid:
+            return touches({0.05f, 0.6f}, 0) ? CrashCost : touches({0.4f, 1.8f}, 0.1f) ? CloseShaveCost : 0;
+        case Kind::Hazard:
+            return touches({0.05f, 0.3f}, 0.15f) ? CrashCost : touches({0.4f, 1.2f}, 0.3f) ? CloseShaveCost : 0;
         case Kind::Spring: return 0;
         default:
             // Swerving into the side of a floor throws the runner back.
-            return std::abs(ghost.x - ghost.lane) > 0.2f && std::abs(box.Centre().x - ghost.lane) < Lane * 0.6f && touches({0.3f, 1}, 0) ? BumpCost : 0;
+            return std::abs(ghost.x - ghost.lane) > 0.2f && std::abs(box.Centre().x - ghost.lane) < Lane * 0.6f &&
+                           touches({0.3f, 1}, 0)
+                       ? BumpCost
+                       : 0;
     }
 }
 
@@ -129,8 +143,12 @@ Ghost PresentRunner() {
     GamePlayer& runner = *GamePlayer::m_GamePlayer;
     const PlayerMovement& movement = *runner.getPlayerMovement();
     const bool standing = runner.IsOnGround() && movement.m_PlayerJumpVelocity <= 0;
-    return {movement.m_tilt, std::clamp(movement.m_TargetTilt, -Lane, Lane), movement.m_PlayerJumpHeight,
-            standing ? 0 : movement.m_PlayerJumpVelocity, movement.m_PlayerSlide / SlideCountPerSecond, standing};
+    return {movement.m_tilt,
+            std::clamp(movement.m_TargetTilt, -Lane, Lane),
+            movement.m_PlayerJumpHeight,
+            standing ? 0 : movement.m_PlayerJumpVelocity,
+            movement.m_PlayerSlide / SlideCountPerSecond,
+            standing};
 }
 
 /// Follows every way of swiping through the next second and a bit, keeping the best of those that are alike.
@@ -157,7 +175,8 @@ private:
             }
         }
         m_Prizes = m_Course.prizes;
-        std::erase_if(m_Prizes, [&](const Course::Prize& prize) { return prize.position.z <= startZ || prize.position.z > m_Z; });
+        std::erase_if(m_Prizes,
+                      [&](const Course::Prize& prize) { return prize.position.z <= startZ || prize.position.z > m_Z; });
     }
 
     Ghost Follow(Ghost ghost, std::optional<Key> swipe) const {
@@ -167,7 +186,8 @@ private:
             if (swipe) ghost.Swipe(*std::exchange(swipe, std::nullopt));
         }
         for (const Course::Prize& prize : m_Prizes) {
-            if (std::abs(prize.position.x - ghost.x) < 0.4f && std::abs(prize.position.y - ghost.y) < 0.9f) ghost.merit += prize.worth;
+            if (std::abs(prize.position.x - ghost.x) < 0.4f && std::abs(prize.position.y - ghost.y) < 0.9f)
+                ghost.merit += prize.worth;
         }
         return ghost;
     }
@@ -201,11 +221,15 @@ private:
 
 }  // namespace
 
-bool Autopilot::HasCrashed() { return GamePlayer::GamePlayerPlayerState() == PlayerState::Dead; }
+bool Autopilot::HasCrashed() {
+    return GamePlayer::GamePlayerPlayerState() == PlayerState::Dead;
+}
 
 void Autopilot::Steer() {
-    if (--m_FramesToWait > 0 || GameData::GameState != GameState::Playing || GameData::InCutscene || HasCrashed()) return;
-    const auto swipe = PlayerData::CompletedFirstTutorial ? Planner().BestSwipe() : Swipes[GameData::tutorialSection % Swipes.size()];
+    if (--m_FramesToWait > 0 || GameData::GameState != GameState::Playing || GameData::InCutscene || HasCrashed())
+        return;
+    const auto swipe =
+        PlayerData::CompletedFirstTutorial ? Planner().BestSwipe() : Swipes[GameData::tutorialSection % Swipes.size()];
     m_FramesToWait = swipe ? FramesBetweenSwipes : FramesPerBeat;
     if (!swipe) return;
     Input::FeedKey(*swipe, true);

@@ -17,4 +17,5 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Md REQUIRED IMPORTED_TARGET libmd)
 
 find_file(MARIGOLD_FONT LeagueSpartan-ExtraBold.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
+find_file(MARIGOLD_TOOL_FONT LeagueSpartan-Medium.otf PATHS /usr/share/fonts/opentype/league-spartan REQUIRED)
 find_file(MARIGOLD_SOUNDFONT FluidR3Mono_GM.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)

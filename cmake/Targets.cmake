@@ -3,6 +3,7 @@ set(MARIGOLD_SHARE ${CMAKE_BINARY_DIR}/share/marigold-run)
 file(MAKE_DIRECTORY ${MARIGOLD_SHARE}/baked/fonts)
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/resources ${MARIGOLD_SHARE}/resources SYMBOLIC)
 file(CREATE_LINK ${MARIGOLD_FONT} ${MARIGOLD_SHARE}/baked/fonts/Main.otf SYMBOLIC)
+file(CREATE_LINK ${MARIGOLD_TOOL_FONT} ${MARIGOLD_SHARE}/baked/fonts/Tool.otf SYMBOLIC)
 
 # One precompiled header serves every target.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/Precompiled.cpp CONTENT "")

@@ -1,0 +1,102 @@
+#include "editor/records/TSObstacleData.h"
+
+#include "editor/records/EntryText.h"
+
+TSObstacleData::TSObstacleData(const TSObstacleData& toCopy)
+    : m_Type(toCopy.m_Type),
+      m_HitSound(toCopy.m_HitSound),
+      m_IdleSound(toCopy.m_IdleSound),
+      m_Animation(toCopy.m_Animation),
+      m_Speed(toCopy.m_Speed),
+      m_RotationSpeed(toCopy.m_RotationSpeed),
+      m_ActivationDistance(toCopy.m_ActivationDistance),
+      m_RotationActivationDistance(toCopy.m_RotationActivationDistance),
+      m_Positions(toCopy.m_Positions),
+      m_Rotations(toCopy.m_Rotations) {}
+
+TSObstacleData::TSObstacleData(const Json& node)
+    : CoinSetData(ReadRecords<TSCoinSetData>(node["CoinSetData"])),
+      m_Animation(ReadMember<Animation>(node["animation"]).value_or(Animation::DEFAULT)),
+      m_Speed(node["speed"].AsFloat()),
+      m_RotationSpeed(node["rotationSpeed"].AsFloat()),
+      m_ActivationDistance(node["activationDistance"].AsFloat()),
+      m_RotationActivationDistance(node["rotationActivationDistance"].AsFloat()),
+      m_Positions(ReadEnds(node["locationNodes"])),
+      m_Rotations(ReadEnds(node["rotationNodes"])) {
+    const auto type = ReadMember<VKObstacleType>(node["type"]);
+    if (!type) throw JsonError(fmt::format("{} is not a type of obstacle", node["type"].Dump()));
+    m_Type = *type;
+
+    const auto hitSound = ReadMember<Hit>(node["hitSound"]);
+    const auto idleSound = ReadMember<Idle>(node["idleSound"]);
+    if (hitSound && idleSound) {
+        m_HitSound = *hitSound;
+        m_IdleSound = *idleSound;
+    }
+}
+
+TSObstacleData::Ends TSObstacleData::ReadEnds(const Json& nodes) {
+    if (nodes.Size() == 0) return {};
+    const auto point = [&](size_t index) { return JSONParsing::JSONToVec3(nodes.Items()[index].AsText()); };
+    return {point(0), point(nodes.Size() > 1 ? 1 : 0)};
+}
+
+void TSObstacleData::SetActivationDistance(float distance) {
+    Set(m_ActivationDistance, distance, &Observer::OnActivationDistanceChanged);
+}
+
+void TSObstacleData::SetRotationActivationDistance(float distance) {
+    Set(m_RotationActivationDistance, distance, &Observer::OnRotationActivationDistanceChanged);
+}
+
+void TSObstacleData::SetStartPosition(Vec3 position) {
+    if (Change(m_Positions.start, position)) OnPositionsChanged();
+}
+
+void TSObstacleData::SetEndPosition(Vec3 position) {
+    if (Change(m_Positions.end, position)) OnPositionsChanged();
+}
+
+void TSObstacleData::SetStartRotation(Vec3 rotation) {
+    if (Change(m_Rotations.start, rotation)) OnRotationsChanged();
+}
+
+void TSObstacleData::SetEndRotation(Vec3 rotation) {
+    if (Change(m_Rotations.end, rotation)) OnRotationsChanged();
+}
+
+void TSObstacleData::OnPositionsChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnPositionsChanged, m_Positions.start, m_Positions.end);
+}
+
+void TSObstacleData::OnRotationsChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnRotationsChanged, m_Rotations.start, m_Rotations.end);
+}
+
+void TSObstacleData::AddCoinSet(std::shared_ptr<TSCoinSetData> coin) {
+    CoinSetData.push_back(coin);
+    SubscribedObstacles.Tell(&Observer::OnCoinSetCreated, coin);
+}
+
+void TSObstacleData::RemoveCoinSet(std::shared_ptr<TSCoinSetData> coin) {
+    if (std::erase(CoinSetData, coin) > 0) SubscribedObstacles.Tell(&Observer::OnCoinSetRemoved, coin);
+}
+
+std::string TSObstacleData::ConstructJSONString() const {
+    return EntryWriter()
+        .Name("type", m_Type)
+        .List("locationNodes", std::array{m_Positions.start, m_Positions.end}, JSONParsing::Vec3ToJSON)
+        .List("rotationNodes", std::array{m_Rotations.start, m_Rotations.end}, JSONParsing::Vec3ToJSON)
+        .List("CoinLocations", CoinSetData, &TSCoinSetData::ConstructJSONString)
+        .List("CoinSetData", CoinSetData, &TSCoinSetData::ConstructEditorJSONString)
+        .Number("scale", m_Scale)
+        .Number("activationDistance", m_ActivationDistance)
+        .Number("rotationActivationDistance", m_RotationActivationDistance)
+        .Value("wrapMode", "")
+        .Number("speed", m_Speed)
+        .Number("rotationSpeed", m_RotationSpeed)
+        .Name("animation", m_Animation)
+        .Name("hitSound", m_HitSound)
+        .Name("idleSound", m_IdleSound)
+        .Text();
+}

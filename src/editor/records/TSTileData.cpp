@@ -1,0 +1,45 @@
+#include "editor/records/TSTileData.h"
+
+std::shared_ptr<TSTileData> TSTileData::CreateFromJSONNode(const Json& tileNode) {
+    auto tile = std::make_shared<TSTileData>();
+    tile->Name = tileNode["Name"].AsText();
+    tile->m_Type = ReadMember<enCellType>(tileNode["Type"]).value_or(enCellType::StartTile);
+    tile->Portals = ReadRecords<TSPortalData>(tileNode["Portals"]);
+    tile->Powerups = ReadRecords<TSPowerupData>(tileNode["Powerups"]);
+    tile->Obstacles = ReadRecords<TSObstacleData>(tileNode["Obstacles"]);
+    tile->CoinSetData = ReadRecords<TSCoinSetData>(tileNode["CoinSetData"]);
+    tile->CoinCurveData = ReadRecords<TSCoinCurveData>(tileNode["CoinCurveData"]);
+    tile->CameraEffect = tileNode["CameraEffect"].AsText();
+    tile->IsDirty = false;
+    return tile;
+}
+
+void TSTileData::Copy(const TSTileData& source, TSTileData& dest) {
+    dest.SetType(source.m_Type);
+    dest.CameraEffect = source.CameraEffect;
+    dest.Powerups = source.Powerups;
+    dest.Obstacles = source.Obstacles;
+    dest.CoinData = source.CoinData;
+    dest.CoinSetData = source.CoinSetData;
+    dest.CoinCurveData = source.CoinCurveData;
+}
+
+void TSTileData::SetType(enCellType type) {
+    if (!Change(m_Type, type)) return;
+    SubscribedTiles.Tell(&Observer::OnTileTypeChanged, type);
+    IsDirty = true;
+}
+
+std::string TSTileData::ConstructJSONString() const {
+    return EntryWriter()
+        .Value("Name", Name)
+        .Name("Type", m_Type)
+        .List("Portals", Portals, &TSPortalData::ConstructJSONString)
+        .List("Powerups", Powerups, &TSPowerupData::ConstructJSONString)
+        .List("Obstacles", Obstacles, &TSObstacleData::ConstructJSONString)
+        .List("CoinLocations", CoinSetData, &TSCoinSetData::ConstructJSONString)
+        .List("CoinSetData", CoinSetData, &TSCoinSetData::ConstructEditorJSONString)
+        .List("CoinCurveData", CoinCurveData, &TSCoinCurveData::ConstructJSONString)
+        .Value("CameraEffect", CameraEffect)
+        .Line();
+}

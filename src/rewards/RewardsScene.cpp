@@ -1,7 +1,5 @@
 #include "rewards/RewardsScene.h"
 
-#include "menus/stack/NMenuManager.h"
-#include "platform/scene/SceneObject.h"
 #include "rewards/chests/ChestOpening.h"
 #include "rewards/events/FWEventsManager.h"
 #include "rewards/login/DailyLoginManager.h"
@@ -19,14 +17,6 @@
 #include "rewards/wordhunt/DailyTaskManager.h"
 
 void AssembleRewards() {
-    // TODO(rewards): each feature assembles itself; these only stand in for them.
-    SceneObject& host = SceneObject::Create("Rewards");
-    NMenuManager& menus = *NMenuManager::Manager;
-    const auto blank = [&]<class Menu>(Handle<Menu>& menu) {
-        menu = &host.Add<Menu>();
-        menu->Panel = &SceneObject::Create("Panel", &host);
-        menu->Panel->SetActive(false);
-    };
     MenuResurrection::Assemble();
     ChestOpening::Assemble();
     MenuWheelSpin::Assemble();
@@ -40,6 +30,6 @@ void AssembleRewards() {
     KTAdRewards::Assemble();
     KTCharacterRewards::Assemble();
     FreeCharacterMenu::Assemble();
-    blank(menus.m_DaredevilPopup);
-    FWEventsManager::Instance = &host.Add<FWEventsManager>();
+    MenuDaredevilPopup::Assemble();
+    FWEventsManager::Assemble();
 }

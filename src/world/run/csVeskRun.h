@@ -12,6 +12,7 @@
 #include "world/track/stCell.h"
 
 class FernwayRunEnvironment;
+struct FernwayRunHouses;
 class GameCoinManager;
 class GamePlayer;
 class VeskRunObstacles;
@@ -60,6 +61,7 @@ public:
     int MENU_TUTORIAL_SELECTION = 0;
     bool hasPickedAge = false;
     int PlayersAge = 0;
+    std::vector<std::shared_ptr<FernwayRunHouses>> houses;
     /// The house that the player is building.
     int houseID = 0;
     /// Copied into GameData every frame.

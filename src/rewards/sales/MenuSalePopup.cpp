@@ -1,0 +1,26 @@
+#include "rewards/sales/MenuSalePopup.h"
+
+#include "menus/settings/MenuOptions.h"
+#include "menus/shop/HoverboardPopup.h"
+#include "menus/stack/NMenuManager.h"
+#include "platform/ui/Ui.h"
+
+MenuSalePopup& MenuSalePopup::Assemble() {
+    const Layout layout = Layout::Load("MenuSalePopup");
+    auto& popup = layout.Root().Add<MenuSalePopup>();
+    layout.Bind(popup.Panel, "Panel");
+    layout.Bind(popup.TitleOfPurchase, "TitleOfPurchase");
+    layout.Bind(popup.Tagline, "Tagline");
+    layout.Bind(popup.RemainingTime, "RemainingTime");
+    layout.Bind(popup.DiscountFrom, "DiscountFrom");
+    layout.Bind(popup.DiscountTo, "DiscountTo");
+    layout.OnClick("CloseBttn", &popup, &MenuSalePopup::ClosePopup);
+    return popup;
+}
+
+void MenuSalePopup::ClosePopup() {
+    const NMenuManager& menus = *NMenuManager::Manager;
+    for (SceneObject* panel : {menus.HoverboardPopup->Panel, menus.m_MenuSettings->Panel, Panel}) {
+        if (panel->IsActiveSelf()) return panel->SetActive(false);
+    }
+}

@@ -99,6 +99,11 @@ TEST_F(HelpersTest, WrittenPairsReadBack) {
     EXPECT_EQ(SafeParse(node, "at", Vec3()), Vec3(1, 2.5f, -0.25f));
     EXPECT_EQ(SafeParse(node["none"], "count", 4), 4);
     EXPECT_THROW(SafeParse(node, "speed", Vec3()), JsonError);
+    EXPECT_THROW(JSONToVec3("1,two,3"), JsonError);
+
+    std::string rounded;
+    AppendKeyValueJSONPair("step", std::nextafter(0.2f, 1.0f), rounded);
+    EXPECT_EQ(rounded, R"("step":0.2)");
 }
 
 TEST_F(HelpersTest, AFeedWithoutItsListIsAnError) {

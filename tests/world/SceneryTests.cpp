@@ -1,13 +1,19 @@
 #include "RunTest.h"
+#include "foundation/scene/PoolingManager.h"
+#include "platform/core/EnumNames.h"
+#include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
+#include "world/environments/FernwayRunEnvironment.h"
 #include "world/environments/ShaderChange.h"
 #include "world/obstacles/VKBreakableObject.h"
 #include "world/run/RunWorld.h"
 #include "world/scenery/CarSceneryObjectManager.h"
 #include "world/scenery/ChavManager.h"
 #include "world/scenery/Clouds.h"
+#include "world/scenery/SceneryMotion.h"
 #include "world/scenery/VKTrashDumperManager.h"
 
 namespace {
@@ -67,6 +73,30 @@ TEST_F(SceneryParts, FlashingShowsOneObjectAtATimeInTurn) {
     }
 }
 
+TEST_F(SceneryParts, ASpinnerTurnsAndAFloatBobsOnceItHasRested) {
+    const SceneObject& spinner = AddPart("Sails", R"({"type": "Rotate", "rotationSpeed": 90})");
+    SceneObject& buoy = AddPart("Buoy");
+    buoy.SetPosition({1, 5, 1});
+    Template::MakeComponent(buoy, Json::Parse(R"({"type": "MeshFloat"})"), m_Model);
+    RunSeconds(1);
+    EXPECT_TRUE(IsAt(spinner.Rotation() * Axis::Right, Axis::Up, 0.03f));
+    EXPECT_EQ(buoy.Position(), Vec3(1, 5, 1));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsAt(buoy.Position(), {0, 4.98f, 0}));
+}
+
+TEST_F(SceneryParts, SurfacesSlideAndAWaterGroupMovesOnlyItsPlanes) {
+    const auto& belt = AddPart("Belt", R"({"type": "ScrollTexture", "scrollSpeed": 0.75})").Add<MeshRenderer>();
+    SceneObject& sea =
+        AddPart("Sea", R"({"type": "WaterGroup", "nameToFind": "Wave", "waveSpeed": 2, "waveDirection": [1, -0.5]})");
+    const auto& wave = SceneObject::Create("Wave", &sea).Add<MeshRenderer>();
+    const auto& rock = SceneObject::Create("Rock", &sea).Add<MeshRenderer>();
+    RunSeconds(2);
+    EXPECT_NEAR(belt.textureOffset.y, 0.5f, 0.02f);
+    EXPECT_EQ(wave.textureOffset, Vec2(2, -1) * Time::Now());
+    EXPECT_EQ(rock.textureOffset, Vec2(0));
+}
+
 TEST_F(SceneryParts, TheHorizonSwingsOverAndBackInFortySeconds) {
     auto& horizon = m_Model.Add<ShaderChange>();
     horizon.Dynamic = horizon.usingY = true;
@@ -81,6 +111,25 @@ class Scenery : public RunTest {
 protected:
     void SetUp() override { LaunchRepeating(); }
 };
+
+TEST_F(Scenery, EveryWorldHasWaterThatKeepsMovingWhenItsTileIsUsedAgain) {
+    for (const FernwayRunEnvironment* world : Run().environments) {
+        SCOPED_TRACE(EnumName(world->theme));
+        const auto tiles = world->Templates();
+        const auto wet = std::ranges::find_if(tiles, [](const Template& tile) {
+            const ManagedObject model = PoolingManager::Create(tile);
+            RunFrames(1);
+            PoolingManager::Recycle(model);
+            const auto* ripples = model->transform().GetInChildren<MeshFloat>();
+            return ripples && ripples->Object().Get<MeshRenderer>();
+        });
+        ASSERT_NE(wet, tiles.end());
+        const SceneObject& ripples = PoolingManager::Create(*wet)->transform().Require("Ripples");
+        const Vec3 before = ripples.Position();
+        RunSeconds(1.6f);
+        EXPECT_GT(glm::distance(ripples.Position(), before), 0.2f);
+    }
+}
 
 TEST_F(Scenery, TheDumperWaitsForTheRunnerShedsTrashAndLeaves) {
     VKTrashDumperManager& dumper = *VKTrashDumperManager::m_Instance;

@@ -89,7 +89,10 @@ Soil GorgeGround(float x, float z) {
 
 void DressGorge(Site& site) {
     Dice& dice = site.dice;
-    site.Put(site.Row(8, site.variant == 0 ? 2 : 1, 2.6f), [&] { return Waterfall(dice, 5); });
+    constexpr float FallHeight = 5;
+    const Spots falls = site.Row(8, site.variant == 0 ? 2 : 1, 2.6f);
+    site.Put(falls, [&] { return Waterfall(dice, FallHeight); });
+    site.Flow(falls, [](float phase) { return WaterfallStreaks(FallHeight, phase); });
     if (site.variant == 1) site.Put(site.Row(5.4f, 2, 1.3f), GiantHead(OldStone).Scale(1.2f).TurnZ(9).Up(-0.3f));
     if (site.variant == 2)
         site.Float(site.Row(4.4f, 2, 1.2f),

@@ -180,6 +180,22 @@ Mesh Waterfall(Dice& dice, float height) {
     return Crag(dice, 2, height, 0xb5764a, Moss) + (fall.Striped(0xe2fffa, 0.3f, 0).Shaded(0.9f) + spray).Unlit();
 }
 
+Mesh WaterfallStreaks(float height, float phase) {
+    constexpr int Columns = 5, PerColumn = 2;
+    constexpr float Length = 0.22f;
+    const Vec3 lip(0, height * 0.92f, 1.76f), foot(0, 0, 2.56f);
+    const Mesh streaks = Many(Columns * PerColumn, [&](int i) {
+        const int column = i % Columns, place = i / Columns;
+        const float down = glm::fract((place + phase) / PerColumn + column * 0.37f);
+        const Vec3 aside((column - 2) * 0.3f, 0, 0), halfWidth(0.1f, 0, 0);
+        const Vec3 tail = glm::mix(lip, foot, std::max(down - Length, 0.0f)) + aside;
+        const Vec3 head = glm::mix(lip, foot, down) + aside;
+        return Sheet({{tail - halfWidth * 0.3f, tail + halfWidth * 0.3f}, {head - halfWidth, head + halfWidth}},
+                     0x3cc4d4);
+    });
+    return streaks.Unlit();
+}
+
 Mesh Toucan() {
     const Mesh bird = Ellipsoid({0.17f, 0.27f, 0.19f}, Hue::Ink, 6).Up(0.25f) +
                       Sphere(0.15f, Hue::Yellow, 6).At(0, 0.5f, 0.06f) +

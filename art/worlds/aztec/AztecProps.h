@@ -29,6 +29,8 @@ Mesh JungleTree(Dice& dice, float height);
 Mesh Vine(Dice& dice, float length);
 Mesh Agave(Dice& dice);
 Mesh Waterfall(Dice& dice, float height);
+/// The streaks that run down a waterfall of this height.
+Mesh WaterfallStreaks(float height, float phase);
 Mesh Toucan();
 Mesh Crocodile();
 Mesh TreeFrog();

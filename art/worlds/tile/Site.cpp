@@ -174,6 +174,13 @@ void Site::Ripple(int count, float near, float far, Colour colour) {
     }
 }
 
+void Site::Flow(const Spots& spots, const std::function<Mesh(float phase)>& make) {
+    for (size_t frame = 0; frame < m_Streams.size(); ++frame) {
+        const Mesh picture = make(static_cast<float>(frame) / m_Streams.size());
+        for (const Spot& spot : spots) m_Streams[frame] += picture.TurnY(spot.yaw).At(Position(spot));
+    }
+}
+
 void Site::Add(const Mesh& mesh) {
     m_Props += mesh;
 }

@@ -53,6 +53,8 @@ public:
     void Spin(const Spots& spots, Vec3 offset, const Mesh& mesh, float degreesPerSecond);
     /// Adds crests that wash to and fro on the water.
     void Ripple(int count, float near, float far, Colour colour);
+    /// Adds running water as a loop of pictures; `make` is given how far through the loop each is, from 0 to 1.
+    void Flow(const Spots& spots, const std::function<Mesh(float phase)>& make);
     /// Takes the mesh as it lies, in the tile's space.
     void Add(const Mesh& mesh);
 
@@ -94,5 +96,6 @@ private:
     std::vector<Lamp> m_Lamps;
     Mesh m_Props, m_Floating, m_Ripples;
     std::array<Mesh, 2> m_Flames;
+    std::array<Mesh, 6> m_Streams;
     std::list<Node> m_Spinners;
 };

@@ -41,6 +41,18 @@ Mesh Bendable(const Mesh& mesh) {
     return mesh.Without(std::not_fn(isShort)) + mesh.Without(isShort).Sliced(2, BendStep);
 }
 
+/// Shows the pictures one at a time, over and over.
+void AddFlipBook(Node& root, const std::string& name, std::span<const Mesh> pictures, float secondsEach) {
+    if (pictures.front().triangles.empty()) return;
+    Node& book = root.Add(name);
+    std::vector<std::string> pages;
+    for (const Mesh& picture : pictures) {
+        pages.push_back(name + std::to_string(pages.size() + 1));
+        book.Add(pages.back(), picture).active = pages.size() == 1;
+    }
+    book.components = {{"FlashSprite", {{"ButtonsToFlashBetween", pages}, {"TimeBetweenFlashes", secondsEach}}}};
+}
+
 }  // namespace
 
 float Site::SecondShare(float z) const {
@@ -118,14 +130,8 @@ Mesh Site::WithLight(const Mesh& mesh) const {
 void Site::AddMovingParts(Model& model) {
     Node& root = model.root;
     root.children.splice(root.children.end(), m_Spinners);
-    if (!m_Flames[0].triangles.empty()) {
-        Node& fire = root.Add("Fire");
-        fire.Add("Flames1", m_Flames[0]);
-        fire.Add("Flames2", m_Flames[1]).active = false;
-        fire.components = {{"FlashSprite",
-                            {{"ButtonsToFlashBetween", std::vector<std::string>{"Flames1", "Flames2"}},
-                             {"TimeBetweenFlashes", 0.12f}}}};
-    }
+    AddFlipBook(root, "Flames", m_Flames, 0.12f);
+    AddFlipBook(root, "Streams", m_Streams, 0.06f);
     if (m_Floating.triangles.empty() && m_Ripples.triangles.empty()) return;
     root.Add("Floating", Bendable(m_Floating));
     root.Add("Tide").Add("Ripples", m_Ripples).components = {{"MeshFloat"}};

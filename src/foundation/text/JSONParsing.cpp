@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "foundation/text/FloatExtensions.h"
+#include "platform/core/Strings.h"
 
 namespace JSONParsing {
 namespace {
@@ -24,8 +24,11 @@ Vec3 SafeParse(const Json& node, std::string_view key, Vec3 absent) {
 
 Vec3 JSONToVec3(std::string_view text) {
     const auto pieces = Strings::Split(text, ',');
-    if (pieces.size() < 3) throw JsonError(fmt::format("{} is not a point of three numbers", Json::Quote(text)));
-    const auto number = [&](size_t index) { return FloatExtensions::FloatForeignCharacterParse(pieces[index]); };
+    const auto number = [&](size_t index) {
+        const auto value = index < pieces.size() ? Strings::ParseFloat(pieces[index]) : std::nullopt;
+        if (!value) throw JsonError(fmt::format("{} is not a point of three numbers", Json::Quote(text)));
+        return *value;
+    };
     return {number(0), number(1), number(2)};
 }
 
@@ -46,7 +49,7 @@ void AppendKeyValueJSONPair(std::string_view key, int value, std::string& builde
 }
 
 void AppendKeyValueJSONPair(std::string_view key, float value, std::string& builder) {
-    AppendPair(key, fmt::format("{}", std::isfinite(value) ? value : 0), builder);
+    AppendPair(key, fmt::format("{:.7g}", std::isfinite(value) ? value : 0), builder);
 }
 
 void AppendKeyValueJSONPair(std::string_view key, Vec3 value, std::string& builder) {

@@ -20,7 +20,7 @@ inline float SafeParse(const Json& node, std::string_view key, float absent) {
 }
 Vec3 SafeParse(const Json& node, std::string_view key, Vec3 absent);
 
-/// Throws a JsonError when the text has fewer than three pieces; a piece that is no number reads as 0.
+/// Throws a JsonError unless the first three pieces of the text are numbers.
 Vec3 JSONToVec3(std::string_view text);
 /// With its quotes.
 std::string Vec3ToJSON(Vec3 point);

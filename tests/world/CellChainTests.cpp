@@ -193,6 +193,21 @@ TEST_F(CellChain, RebasingMovesEverythingWithItsCellAndTheRunGoesOnSmoothly) {
     EXPECT_FALSE(RunUntil([&] { return inStep(), Runner().dead; }, 5));
 }
 
+TEST_F(CellChain, CellsWithoutModelsCanBeReplacedOneAtATime) {
+    AddTile("Tile");
+    AddSegment("InnerCity", "Tile,Tile,Tile,Tile,Tile,Tile");
+    LaunchTrack();
+    const auto before = Run().m_cells;
+    ASSERT_EQ(before.size(), 7u);
+    const RoutineHandle clearing = Run().StartRoutine(Run().ClearUninitilized(true));
+    RunSeconds(0.2f);
+    EXPECT_EQ(Run().m_cells.size(), 5u);
+    ASSERT_TRUE(RunUntil([&] { return !clearing.IsRunning(); }));
+    EXPECT_EQ(&Cell(2), before[2].get());
+    EXPECT_NE(&Cell(3), before[3].get());
+    EXPECT_EQ(Cell(2).GetNextCell().get(), &Cell(3));
+}
+
 TEST_F(CellChain, AReviveStartsAfreshAtTheOriginWithAnEmptyStretch) {
     LaunchRepeating(BusyTile);
     StartRun();

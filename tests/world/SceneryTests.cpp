@@ -1,7 +1,9 @@
 #include "RunTest.h"
+#include "foundation/helpers/QLUtility.h"
 #include "foundation/scene/PoolingManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -95,6 +97,17 @@ TEST_F(SceneryParts, SurfacesSlideAndAWaterGroupMovesOnlyItsPlanes) {
     EXPECT_NEAR(belt.textureOffset.y, 0.5f, 0.02f);
     EXPECT_EQ(wave.textureOffset, Vec2(2, -1) * Time::Now());
     EXPECT_EQ(rock.textureOffset, Vec2(0));
+}
+
+TEST_F(SceneryParts, ABillboardKeepsFacingTheCamera) {
+    RegisterWorldComponents();
+    SceneObject& camera = SceneObject::Create("Camera").Add<Camera>().Object();
+    const SceneObject& plane = QLUtility::CreateBillboardWithMaterial({}, 1);
+    for (const Vec3& side : {Axis::Right, -Axis::Forward}) {
+        camera.SetPosition(side * 5.0f);
+        RunFrames(2);
+        EXPECT_TRUE(IsAt(plane.Rotation() * Axis::Forward, side));
+    }
 }
 
 TEST_F(SceneryParts, TheHorizonSwingsOverAndBackInFortySeconds) {

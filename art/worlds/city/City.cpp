@@ -250,7 +250,7 @@ Model Backdrop() {
             i * 6.0f + dice.Spread(2) - 2, 2 + i % 2);
     });
     sky += Hills(dice, 2, 30, 0x5a3c94, Haze, 4);
-    Model model = WithClouds(sky, dice, 14, 0x9c7fd0, 0x6a4aa4);
+    Model model = WithClouds(sky, dice, 32, 0xb79ae6, 0x6a4aa4);
     model.root.mesh += moons(Disc(10, 0xd8c8ff, Colour(0xd8c8ff).Alpha(0), 20).TurnX(90).Blend(0.55f), -1);
     return model;
 }

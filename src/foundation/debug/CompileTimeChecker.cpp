@@ -7,8 +7,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Json.h"
 
-CompileTimeChecker::CompileTimeChecker(std::filesystem::path projectFolder) : m_ProjectFolder(std::move(projectFolder)) {
-    if (const std::string now = Clock::Now().ToString(); now != CurrentCompileTime::Time) CreateNewBuildVersionClassFile(now);
+CompileTimeChecker::CompileTimeChecker(std::filesystem::path projectFolder)
+    : m_ProjectFolder(std::move(projectFolder)) {
+    if (const std::string now = Clock::Now().ToString(); now != CurrentCompileTime::Time)
+        CreateNewBuildVersionClassFile(now);
 }
 
 std::filesystem::path CompileTimeChecker::CreateNewBuildVersionClassFile(std::string_view compileTime) const {

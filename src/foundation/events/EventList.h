@@ -28,7 +28,8 @@ public:
     void RemoveAt(size_t index) { RemoveRange(index, 1); }
     /// Throws when the range reaches outside the list.
     void RemoveRange(size_t index, size_t count) {
-        if (index > this->size() || count > this->size() - index) throw std::out_of_range("Removed items outside a list");
+        if (index > this->size() || count > this->size() - index)
+            throw std::out_of_range("Removed items outside a list");
         this->erase(this->begin() + index, this->begin() + index + count);
         OnChangeEvent.Raise();
     }

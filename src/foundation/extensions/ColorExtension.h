@@ -15,9 +15,15 @@ inline Colour Hex(std::string_view hex) {
     return Colour::White;
 }
 /// Only checks the text.
-inline void Hex(Colour /*value*/, std::string_view hex) { Hex(hex); }
+inline void Hex(Colour /*value*/, std::string_view hex) {
+    Hex(hex);
+}
 
-constexpr Colour Inverse(Colour value, float alpha) { return {1 - value.r, 1 - value.g, 1 - value.b, alpha}; }
-constexpr Colour Inverse(Colour value) { return Inverse(value, value.a); }
+constexpr Colour Inverse(Colour value, float alpha) {
+    return {1 - value.r, 1 - value.g, 1 - value.b, alpha};
+}
+constexpr Colour Inverse(Colour value) {
+    return Inverse(value, value.a);
+}
 
 }  // namespace ColorExtension

@@ -4,6 +4,8 @@
 
 namespace MaterialExtension {
 
-inline void CopyMaterial(Material& material, const Material& toCopy) { material = toCopy; }
+inline void CopyMaterial(Material& material, const Material& toCopy) {
+    material = toCopy;
+}
 
 }  // namespace MaterialExtension

@@ -1,6 +1,7 @@
 #include "foundation/extensions/SpriteExtension.h"
 
-std::shared_ptr<const Texture> SpriteExtension::TextureFromSprite(const std::shared_ptr<const Texture>& sheet, Rect part) {
+std::shared_ptr<const Texture> SpriteExtension::TextureFromSprite(const std::shared_ptr<const Texture>& sheet,
+                                                                  Rect part) {
     if (part.width == static_cast<float>(sheet->Width())) return sheet;
     const Bitmap& source = sheet->Pixels();
     const bool liesInside = part.x >= 0 && part.y >= 0 && part.width >= 0 && part.height >= 0 &&

@@ -10,8 +10,12 @@ constexpr float Rebound = -0.5f;
 
 }  // namespace
 
-GUIButtonControl::GUIButtonControl(GUIStyle style, std::string text, Rect drawRect, GUIButtonFunction clickFunc, QLScaleType scaleType, Vec2 anchor)
-    : GUIControl(drawRect, scaleType, anchor), m_ButtonStyle(std::move(style)), m_ButtonText(std::move(text)), m_ButtonFunction(std::move(clickFunc)) {
+GUIButtonControl::GUIButtonControl(GUIStyle style, std::string text, Rect drawRect, GUIButtonFunction clickFunc,
+                                   QLScaleType scaleType, Vec2 anchor)
+    : GUIControl(drawRect, scaleType, anchor),
+      m_ButtonStyle(std::move(style)),
+      m_ButtonText(std::move(text)),
+      m_ButtonFunction(std::move(clickFunc)) {
     m_DrawRectangle = PlacedIn(drawRect, anchor);
 }
 

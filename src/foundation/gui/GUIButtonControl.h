@@ -14,7 +14,8 @@ public:
     bool Animated = true;
     bool Pulsing = false;
 
-    GUIButtonControl(GUIStyle style, std::string text, Rect drawRect, GUIButtonFunction clickFunc, QLScaleType scaleType, Vec2 anchor = {});
+    GUIButtonControl(GUIStyle style, std::string text, Rect drawRect, GUIButtonFunction clickFunc,
+                     QLScaleType scaleType, Vec2 anchor = {});
 
     float CurrentScale() const { return m_CurrentScale; }
 

@@ -24,7 +24,9 @@ void GUIControl::OnDraw(Rect parent) {
 }
 
 Rect GUIControl::ScaleRectByScaleType(Rect source, QLScaleType scaleType) {
-    const auto scaled = [&](float x, float y) { return Rect{source.x * x, source.y * y, source.width * x, source.height * y}; };
+    const auto scaled = [&](float x, float y) {
+        return Rect{source.x * x, source.y * y, source.width * x, source.height * y};
+    };
     const float width = DrawingSettings::WidthMultiplier();
     const float height = DrawingSettings::HeightMultiplier();
     switch (scaleType) {

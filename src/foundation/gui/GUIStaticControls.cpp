@@ -1,6 +1,7 @@
 #include "foundation/gui/GUIStaticControls.h"
 
-GUIRestingControl::GUIRestingControl(Rect drawRect, QLScaleType scaleType, Vec2 anchor) : GUIControl(drawRect, scaleType, anchor) {
+GUIRestingControl::GUIRestingControl(Rect drawRect, QLScaleType scaleType, Vec2 anchor)
+    : GUIControl(drawRect, scaleType, anchor) {
     m_DrawRectangle = PlacedIn(drawRect, anchor);
 }
 
@@ -22,7 +23,8 @@ void GUILabelControl::OnDraw(Rect parent) {
 void GUITextureControl::OnDraw(Rect parent) {
     if (Active() && IsWithinWidthOf(parent)) {
         if (DrawTexture) ImmediateGui::DrawTexture(&DrawTexture, m_DrawRectangle, DrawTexture, Alpha);
-        if (const auto loaded = DrawTex ? DrawTex->Texture() : nullptr) ImmediateGui::DrawTexture(&DrawTex, m_DrawRectangle, loaded, Alpha);
+        if (const auto loaded = DrawTex ? DrawTex->Texture() : nullptr)
+            ImmediateGui::DrawTexture(&DrawTex, m_DrawRectangle, loaded, Alpha);
     }
     GUIControl::OnDraw(parent);
 }

@@ -8,7 +8,9 @@ namespace {
 
 constexpr float PixelsPerNotch = 40;
 
-Json WithKey(Json style, std::string_view key, Json value) { return style.Set(key, std::move(value)); }
+Json WithKey(Json style, std::string_view key, Json value) {
+    return style.Set(key, std::move(value));
+}
 
 }  // namespace
 
@@ -31,7 +33,8 @@ void ImmediateGui::Label(const void* id, Rect rect, const std::string& text, con
 }
 
 void ImmediateGui::DrawTexture(const void* id, Rect rect, std::shared_ptr<const Texture> texture, float alpha) {
-    Image& image = *m_Current->Place(id, rect, Json::Object({{"image", ""}, {"keepAspect", false}})).object->Get<Image>();
+    Image& image =
+        *m_Current->Place(id, rect, Json::Object({{"image", ""}, {"keepAspect", false}})).object->Get<Image>();
     image.sprite = std::move(texture);
     image.colour = Colour::White.WithAlpha(alpha);
 }
@@ -39,7 +42,8 @@ void ImmediateGui::DrawTexture(const void* id, Rect rect, std::shared_ptr<const 
 Vec2 ImmediateGui::BeginScrollView(const void* id, Rect rect, Vec2 position, Rect content) {
     SceneObject& window = *m_Current->Place(id, rect, Json::Object({{"clip", true}})).object;
     if (Input::WheelDelta() != 0 && UiRect::Of(window).ScreenRect().Contains(Input::MousePosition())) {
-        position.y = std::clamp(position.y - Input::WheelDelta() * PixelsPerNotch, 0.0f, std::max(content.height - rect.height, 0.0f));
+        position.y = std::clamp(position.y - Input::WheelDelta() * PixelsPerNotch, 0.0f,
+                                std::max(content.height - rect.height, 0.0f));
     }
     m_Current->m_Groups.push_back({&window, content.Min() + glm::max(position, Vec2(0))});
     return position;
@@ -49,7 +53,9 @@ void ImmediateGui::EndScrollView() {
     if (m_Current->m_Groups.size() > 1) m_Current->m_Groups.pop_back();
 }
 
-Vec2 ImmediateGui::PointerPosition() { return {Input::MousePosition().x, Screen::Size().y - Input::MousePosition().y}; }
+Vec2 ImmediateGui::PointerPosition() {
+    return {Input::MousePosition().x, Screen::Size().y - Input::MousePosition().y};
+}
 
 void ImmediateGui::FrameStep() {
     m_Groups = {{&Object()}};
@@ -68,7 +74,8 @@ void ImmediateGui::FrameStep() {
 ImmediateGui::Control& ImmediateGui::Place(const void* id, Rect rect, const Json& node) {
     Group& group = m_Groups.back();
     Control& control = m_Controls[id];
-    if (!control.object) control.object = &Layout::Build(WithKey(node, "anchor", "topLeft"), group.parent, "ImmediateGui").Root();
+    if (!control.object)
+        control.object = &Layout::Build(WithKey(node, "anchor", "topLeft"), group.parent, "ImmediateGui").Root();
     control.isDrawn = true;
     control.object->SetSiblingIndex(group.count++);
 

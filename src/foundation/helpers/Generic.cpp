@@ -11,7 +11,9 @@ std::string SecondsToTimeFormat(float seconds) {
     return fmt::format("{:02}h{:02}m{:02}s", span.Hours(), span.Minutes(), span.Seconds());
 }
 
-std::string FixURL(std::string_view url) { return Strings::Replace(url, "\\/", "/"); }
+std::string FixURL(std::string_view url) {
+    return Strings::Replace(url, "\\/", "/");
+}
 
 float GetDT(UpdateMode mode) {
     switch (mode) {

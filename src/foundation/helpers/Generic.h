@@ -13,7 +13,9 @@ namespace Generic {
 
 enum class UpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
-constexpr int Platform() { return 0; }
+constexpr int Platform() {
+    return 0;
+}
 
 /// "01h02m05s"; whole days are left out.
 std::string SecondsToTimeFormat(float seconds);

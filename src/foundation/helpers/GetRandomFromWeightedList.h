@@ -6,7 +6,9 @@
 
 /// Something that is drawn in proportion to its `Chance`.
 template <class T>
-concept WeightedInterface = requires(const T& item) { float{item.Chance()}; };
+concept WeightedInterface = requires(const T& item) {
+    float{item.Chance()};
+};
 
 namespace GetRandomFromWeightedList {
 

@@ -19,8 +19,10 @@ std::shared_ptr<const Mesh> PaintedGround(const Bitmap& picture) {
     std::vector<std::uint32_t> indices;
     for (std::uint32_t i = 0; i < Side * Side; ++i) {
         const Vec2 place = Vec2(i % Side, i / Side) / static_cast<float>(GroundPlaneCells);
-        const Pixel pixel = picture.At(RoundToInt(place.x * (picture.Width() - 1)), RoundToInt(place.y * (picture.Height() - 1)));
-        vertices.emplace_back(Vec3(place.x - 0.5f, 0, 0.5f - place.y) * GroundPlaneSize, Axis::Up, Colour::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a));
+        const Pixel pixel =
+            picture.At(RoundToInt(place.x * (picture.Width() - 1)), RoundToInt(place.y * (picture.Height() - 1)));
+        vertices.emplace_back(Vec3(place.x - 0.5f, 0, 0.5f - place.y) * GroundPlaneSize, Axis::Up,
+                              Colour::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a));
         if (place.x == 1 || place.y == 1) continue;
         for (const std::uint32_t step : {0u, 1u, Side + 1, 0u, Side + 1, Side}) indices.push_back(i + step);
     }
@@ -65,4 +67,6 @@ SceneObject* QLUtility::CreatePlaneWithTexture(const std::string& textureName) {
     }
 }
 
-SceneObject& QLUtility::Instantiate(const Template& recipe) { return recipe.Instantiate(); }
+SceneObject& QLUtility::Instantiate(const Template& recipe) {
+    return recipe.Instantiate();
+}

@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string_view AsText(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+std::string_view AsText(const Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 std::string Encode(std::string_view text, Encoding encoding) {
     if (encoding == Encoding::Utf8) return std::string(text);
@@ -48,9 +50,13 @@ bool IsOlderThan(const Path& path, TimeSpan age) {
 
 }  // namespace
 
-bool DoesFileExist(const Path& path) { return Files::Exists(path) && !fs::is_directory(path); }
+bool DoesFileExist(const Path& path) {
+    return Files::Exists(path) && !fs::is_directory(path);
+}
 
-bool DoesDirectoryExist(const Path& path) { return Files::Exists(path) && fs::is_directory(path); }
+bool DoesDirectoryExist(const Path& path) {
+    return Files::Exists(path) && fs::is_directory(path);
+}
 
 bool GetFirstFileWithExtensions(const Path& folder, Path& correct, const std::vector<std::string>& extensions) {
     correct.clear();
@@ -81,7 +87,8 @@ bool GetDataAtPath(const Path& path, std::string& data) {
 }
 
 std::shared_ptr<const Texture> GetTextureAtPath(const Path& path) {
-    if (auto pixels = Bitmap::Decode(Files::Read(path).value_or(""))) return std::make_shared<Texture>(std::move(*pixels));
+    if (auto pixels = Bitmap::Decode(Files::Read(path).value_or("")))
+        return std::make_shared<Texture>(std::move(*pixels));
     Fail("GetTextureFromPath", path, LogLevel::Warning);
     return nullptr;
 }
@@ -107,7 +114,8 @@ bool GenerateOverwritePath(Path& path) {
             Log::Error("Overflow error on files copied");
             return false;
         }
-        path.replace_filename(fmt::format("{} - Copy ({}){}", taken.stem().string(), attempt, taken.extension().string()));
+        path.replace_filename(
+            fmt::format("{} - Copy ({}){}", taken.stem().string(), attempt, taken.extension().string()));
     }
     return true;
 }
@@ -123,19 +131,23 @@ bool AppendToFileAtPath(const Path& path, std::string_view text, bool create, En
     return true;
 }
 
-bool AppendToLog(FileLogger::FileLoggerClassification classification, const Path& path, std::string_view data, bool create) {
+bool AppendToLog(FileLogger::FileLoggerClassification classification, const Path& path, std::string_view data,
+                 bool create) {
     const DateTime utc = Clock::UtcNow();
     const DateTime local = Clock::ToLocal(utc);
     const TimeSpan zone = local - utc;
     std::string time = local.ToString();
     std::ranges::replace(time, 'T', ' ');
-    return AppendToFileAtPath(path,
-                              fmt::format("({}) {} {}{:02}:{:02} - {}\n", EnumName(classification), time, local < utc ? '-' : '+',
-                                          std::abs(zone.Hours()), std::abs(zone.Minutes()), data),
-                              create);
+    return AppendToFileAtPath(
+        path,
+        fmt::format("({}) {} {}{:02}:{:02} - {}\n", EnumName(classification), time, local < utc ? '-' : '+',
+                    std::abs(zone.Hours()), std::abs(zone.Minutes()), data),
+        create);
 }
 
-bool DeleteDataAtPath(const Path& path) { return DoesFileExist(path) ? fs::remove(path) : Fail("DeleteDataAtPath", path); }
+bool DeleteDataAtPath(const Path& path) {
+    return DoesFileExist(path) ? fs::remove(path) : Fail("DeleteDataAtPath", path);
+}
 
 bool DeleteDirectoryAtPath(const Path& folder) {
     return DoesDirectoryExist(folder) ? fs::remove(folder) : Fail("DeleteDataAtPath", folder);

@@ -45,7 +45,8 @@ bool GenerateOverwritePath(Path& path);
 bool AppendToFileAtPath(const Path& path, const Bytes& data, bool create);
 bool AppendToFileAtPath(const Path& path, std::string_view text, bool create, Encoding encoding = Encoding::Ascii);
 /// Appends a line such as "(WARNING) 2026-01-10 12:00:00 +01:00 - text".
-bool AppendToLog(FileLogger::FileLoggerClassification classification, const Path& path, std::string_view data, bool create);
+bool AppendToLog(FileLogger::FileLoggerClassification classification, const Path& path, std::string_view data,
+                 bool create);
 
 bool DeleteDataAtPath(const Path& path);
 /// The folder must be empty.

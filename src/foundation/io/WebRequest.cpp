@@ -7,9 +7,15 @@
 
 namespace {
 
-void Convert(const HttpRequest& reply, std::string& text) { text = reply.Body(); }
-void Convert(const HttpRequest& reply, Bytes& bytes) { bytes.assign(reply.Body().begin(), reply.Body().end()); }
-void Convert(const HttpRequest& reply, std::shared_ptr<const Texture>& texture) { texture = WebRequest::PullImageFromRequest(reply); }
+void Convert(const HttpRequest& reply, std::string& text) {
+    text = reply.Body();
+}
+void Convert(const HttpRequest& reply, Bytes& bytes) {
+    bytes.assign(reply.Body().begin(), reply.Body().end());
+}
+void Convert(const HttpRequest& reply, std::shared_ptr<const Texture>& texture) {
+    texture = WebRequest::PullImageFromRequest(reply);
+}
 
 template <class Result>
 void Deliver(const WebRequest::Callback<Result>& done, const std::string& url, const HttpRequest& reply) {
@@ -34,7 +40,8 @@ WebRequest::SharedTransfer WebRequest::DownloadImage(const std::string& url, Tex
 
 WebRequest::SharedTransfer WebRequest::UploadData(const std::string& url, const std::string& text, TextCallback done) {
     const auto send = [text](const std::string& to) {
-        return Http::Post(to, Url::EscapeFormValue(text), {.headers = {{"Content-Type", "application/x-www-form-urlencoded"}}});
+        return Http::Post(to, Url::EscapeFormValue(text),
+                          {.headers = {{"Content-Type", "application/x-www-form-urlencoded"}}});
     };
     return Queue({url, send}, std::move(done));
 }
@@ -49,7 +56,8 @@ WebRequest::SharedTransfer WebRequest::UploadData(const std::string& url, const 
 }
 
 WebRequest::SharedTransfer WebRequest::GetGeoData(TextCallback done) {
-    const auto url = Settings::Url("geoIpHost", fmt::format("/?api-key={}", Url::Escape(Settings::GetString("geoIpKey"))));
+    const auto url =
+        Settings::Url("geoIpHost", fmt::format("/?api-key={}", Url::Escape(Settings::GetString("geoIpKey"))));
     const auto send = [](const std::string& to) { return Http::Get(to, {.headers = {{"Cookie", ""}}}); };
     return Queue({url.value_or(""), send}, std::move(done));
 }

@@ -37,10 +37,18 @@ public:
         } currency;
     };
 
-    static SharedTransfer DownloadData(const std::string& url, TextCallback done) { return DownloadData_string(url, std::move(done)); }
-    static SharedTransfer DownloadData(const std::string& url, BytesCallback done) { return DownloadData_bytes(url, std::move(done)); }
-    static SharedTransfer DownloadData_string(const std::string& url, TextCallback done) { return Queue({url}, std::move(done)); }
-    static SharedTransfer DownloadData_bytes(const std::string& url, BytesCallback done) { return Queue({url}, std::move(done)); }
+    static SharedTransfer DownloadData(const std::string& url, TextCallback done) {
+        return DownloadData_string(url, std::move(done));
+    }
+    static SharedTransfer DownloadData(const std::string& url, BytesCallback done) {
+        return DownloadData_bytes(url, std::move(done));
+    }
+    static SharedTransfer DownloadData_string(const std::string& url, TextCallback done) {
+        return Queue({url}, std::move(done));
+    }
+    static SharedTransfer DownloadData_bytes(const std::string& url, BytesCallback done) {
+        return Queue({url}, std::move(done));
+    }
     /// None, with an error logged, for an address that is not valid.
     static SharedTransfer DownloadImage(const std::string& url, TextureCallback done);
     /// A text or a form is posted; bytes are put.
@@ -66,7 +74,9 @@ public:
     /// These queue a request that has been built already.
     void DownloadData(SharedTransfer transfer, TextCallback done) { Enqueue({std::move(transfer), std::move(done)}); }
     void DownloadData(SharedTransfer transfer, BytesCallback done) { Enqueue({std::move(transfer), std::move(done)}); }
-    void DownloadImage(SharedTransfer transfer, TextureCallback done) { Enqueue({std::move(transfer), std::move(done)}); }
+    void DownloadImage(SharedTransfer transfer, TextureCallback done) {
+        Enqueue({std::move(transfer), std::move(done)});
+    }
 
     /// Both drop the running request. The first goes on with the next one; after the second they stay queued.
     void StartDownloader();

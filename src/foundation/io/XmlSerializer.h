@@ -6,7 +6,8 @@
 #include "platform/net/Xml.h"
 #include "platform/storage/Files.h"
 
-/// Keeps a record in an XML file. A record has `Xml ToXml() const` and `static T FromXml(const Xml&)`; either may throw.
+/// Keeps a record in an XML file. A record has `Xml ToXml() const` and `static T FromXml(const Xml&)`; either may
+/// throw.
 class XmlSerializer {
 public:
     /// False, with the old file left whole, when the record or the file cannot be written.

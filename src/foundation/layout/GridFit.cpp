@@ -13,7 +13,9 @@ int CountActive(const SceneObject& object) {
     return static_cast<int>(std::ranges::count_if(object.GetAllInChildren<T>(), isActive));
 }
 
-float LinesFor(int items, int itemsPerLine) { return static_cast<float>(std::max((items + itemsPerLine - 1) / itemsPerLine, 1)); }
+float LinesFor(int items, int itemsPerLine) {
+    return static_cast<float>(std::max((items + itemsPerLine - 1) / itemsPerLine, 1));
+}
 
 }  // namespace
 

@@ -37,17 +37,22 @@ int QLScrollPage::FindClosestObjectIndex() const {
     return closest;
 }
 
-bool QLScrollPage::CheckTouchIsWithinBounds(Vec2 screenPoint) const { return Hit(draggableRegion, screenPoint).has_value(); }
+bool QLScrollPage::CheckTouchIsWithinBounds(Vec2 screenPoint) const {
+    return Hit(draggableRegion, screenPoint).has_value();
+}
 
 void QLScrollPage::StartStep() {
     if (selectableObjects.empty() || std::exchange(hasStarted, true)) return;
-    for (size_t i = 0; i < selectableObjects.size(); ++i) selectableObjects[i]->SetLocalPosition({objSpacing * i, 0, 0});
+    for (size_t i = 0; i < selectableObjects.size(); ++i)
+        selectableObjects[i]->SetLocalPosition({objSpacing * i, 0, 0});
     minManualScrollPoint = CentredX(0);
     maxManualScrollPoint = CentredX(selectableObjects.size() - 1);
     SettleOn(0);
 }
 
-void QLScrollPage::OnEnabled() { onEnableTime = Time::Now(); }
+void QLScrollPage::OnEnabled() {
+    onEnableTime = Time::Now();
+}
 
 void QLScrollPage::FrameStep() {
     if (!hasStarted || !EnableScroll || Time::Now() - onEnableTime < SecondsDeafAfterEnabling) return;
@@ -67,7 +72,8 @@ void QLScrollPage::FrameStep() {
     }
 
     const int closest = FindClosestObjectIndex();
-    if (std::exchange(previousClosestObj, closest) != closest) NearestObjectChanged(selectableObjects[closest], closest);
+    if (std::exchange(previousClosestObj, closest) != closest)
+        NearestObjectChanged(selectableObjects[closest], closest);
 }
 
 void QLScrollPage::BeginTouch(Vec2 screenPoint) {
@@ -119,7 +125,8 @@ void QLScrollPage::SelectAt(Vec2 screenPoint) {
 void QLScrollPage::Fling() {
     SetRowX(RowX() + lastSwipeSpeed);
     lastSwipeSpeed = MoveTowards(lastSwipeSpeed, 0, swipeResistance * Time::Delta());
-    const bool isPastEnd = lastSwipeSpeed >= 0 ? RowX() > minManualScrollPoint + maxOverScroll : RowX() < maxManualScrollPoint - maxOverScroll;
+    const bool isPastEnd = lastSwipeSpeed >= 0 ? RowX() > minManualScrollPoint + maxOverScroll
+                                               : RowX() < maxManualScrollPoint - maxOverScroll;
     if (isPastEnd || std::abs(lastSwipeSpeed) <= speedBeforeSnap) EndAutoScroll();
 }
 
@@ -140,11 +147,17 @@ void QLScrollPage::Settle() {
     }
 }
 
-float QLScrollPage::RowX() const { return Object().LocalPosition().x; }
+float QLScrollPage::RowX() const {
+    return Object().LocalPosition().x;
+}
 
-void QLScrollPage::SetRowX(float x) { Object().SetLocalPosition({x, Object().LocalPosition().y, Object().LocalPosition().z}); }
+void QLScrollPage::SetRowX(float x) {
+    Object().SetLocalPosition({x, Object().LocalPosition().y, Object().LocalPosition().z});
+}
 
-float QLScrollPage::CentredX(size_t index) const { return -selectableObjects.at(index)->LocalPosition().x; }
+float QLScrollPage::CentredX(size_t index) const {
+    return -selectableObjects.at(index)->LocalPosition().x;
+}
 
 Vec3 QLScrollPage::ToWorld(Vec2 screenPoint) const {
     // At the row's own depth, so that it stays under the finger.

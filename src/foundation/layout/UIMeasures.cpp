@@ -30,9 +30,13 @@ float NormalisedCentre(const UiRect* item, const ScrollView& view, int axis) {
 
 }  // namespace
 
-float ScrollRect_GetVerticalNormalizedCentre(const UiRect* item, const ScrollView& view) { return NormalisedCentre(item, view, 1); }
+float ScrollRect_GetVerticalNormalizedCentre(const UiRect* item, const ScrollView& view) {
+    return NormalisedCentre(item, view, 1);
+}
 
-float ScrollRect_GetHorizontalNormalizedCentre(const UiRect* item, const ScrollView& view) { return NormalisedCentre(item, view, 0); }
+float ScrollRect_GetHorizontalNormalizedCentre(const UiRect* item, const ScrollView& view) {
+    return NormalisedCentre(item, view, 0);
+}
 
 void AnchorsToCorners(const std::vector<UiRect*>& rects) {
     for (UiRect* rect : rects) {

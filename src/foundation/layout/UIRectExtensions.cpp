@@ -25,7 +25,8 @@ constexpr size_t PivotCount = 9;
 
 void UIRectExtensions::SetAnchor(UiRect& rect, AnchorPresets preset, int offsetX, int offsetY) {
     rect.SetAnchoredPosition({offsetX, offsetY});
-    if (const auto index = static_cast<size_t>(preset); index < Presets.size()) rect.SetAnchors(Presets[index].min, Presets[index].max);
+    if (const auto index = static_cast<size_t>(preset); index < Presets.size())
+        rect.SetAnchors(Presets[index].min, Presets[index].max);
 }
 
 void UIRectExtensions::SetPivot(UiRect& rect, PivotPresets preset) {

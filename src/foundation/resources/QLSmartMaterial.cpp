@@ -6,7 +6,8 @@
 void QLSmartMaterial::Load() const {
     if (!Mat) return;
     if (!Mat->mainTexture) Mat->mainTexture = LoadTextureFromString(TexturePath);
-    if (UsingLightmaps && !LightmapTexturePath.empty() && !Mat->_LightMap) Mat->_LightMap = LoadTextureFromString(LightmapTexturePath);
+    if (UsingLightmaps && !LightmapTexturePath.empty() && !Mat->_LightMap)
+        Mat->_LightMap = LoadTextureFromString(LightmapTexturePath);
 }
 
 void QLSmartMaterial::Unload() const {

@@ -27,7 +27,8 @@ void GUIScrollViewControl::OnDraw(Rect /*parent*/) {
 }
 
 void GUIScrollViewControl::UpdateTouchInput() {
-    ScrollPosition = {0, std::isnan(ScrollPosition.y) ? 0 : std::min(std::max(ScrollPosition.y, 0.0f), LowestPosition())};
+    ScrollPosition = {0,
+                      std::isnan(ScrollPosition.y) ? 0 : std::min(std::max(ScrollPosition.y, 0.0f), LowestPosition())};
     if (std::abs(m_CurrentScrollVelocity) <= DeadZone) m_CurrentScrollVelocity = 0;
     if (m_IsTouching) return;
 
@@ -45,7 +46,8 @@ void GUIScrollViewControl::OnTouchMoved(InputManager*, const Touch& touch) {
     if (GameData::GameState != GameState::MenuStatistics) return;
     m_IsTouching = true;
     // A touch's movement is that of one frame of real time, so the ratio of the two times is the time scale.
-    m_CurrentScrollVelocity = std::clamp(Time::Scale * touch.deltaPosition.y * TouchMultiplier, -MaxScrollAmount, MaxScrollAmount);
+    m_CurrentScrollVelocity =
+        std::clamp(Time::Scale * touch.deltaPosition.y * TouchMultiplier, -MaxScrollAmount, MaxScrollAmount);
     ScrollPosition.y += m_CurrentScrollVelocity;
 }
 

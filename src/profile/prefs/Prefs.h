@@ -27,7 +27,9 @@ public:
     static int GetInt(const std::string& key, int absent = 0) { return GetIntSecure(key, absent); }
     static bool GetBool(const std::string& key, bool absent = false) { return GetBoolSecure(key, absent); }
     static float GetFloat(const std::string& key, float absent = 0) { return Preferences::GetFloat(key, absent); }
-    static std::string GetString(const std::string& key, const std::string& tampered = "") { return GetStringSecure(key, tampered); }
+    static std::string GetString(const std::string& key, const std::string& tampered = "") {
+        return GetStringSecure(key, tampered);
+    }
 
     static void SetIntSecure(const std::string& key, int value) { Secure<int>(key).Set(value); }
     static int GetIntSecure(const std::string& key, int absent = 0) { return Secure<int>(key, absent); }

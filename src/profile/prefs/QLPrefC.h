@@ -32,7 +32,8 @@ public:
         try {
             if (const std::string text = Preferences::GetString(key); !text.empty()) loaded = Parse(text);
         } catch (const std::exception& error) {
-            Log::Warning("SetUpPref:\"{0}\" of type {1} caught exception:\n{2}", key, FullTypeName(typeid(Data)), error.what());
+            Log::Warning("SetUpPref:\"{0}\" of type {1} caught exception:\n{2}", key, FullTypeName(typeid(Data)),
+                         error.what());
         }
         Hold(std::move(loaded));
     }
@@ -55,7 +56,8 @@ private:
 template <class T>
 class QLPrefC : public QLJsonPref<T> {
 public:
-    explicit QLPrefC(std::string prefKey, std::shared_ptr<T> defaultValue = nullptr) : QLJsonPref<T>(std::move(prefKey)) {
+    explicit QLPrefC(std::string prefKey, std::shared_ptr<T> defaultValue = nullptr)
+        : QLJsonPref<T>(std::move(prefKey)) {
         Log::Info("QLPrefC:{}\n", this->key);
         this->data = std::move(defaultValue);
     }
@@ -66,14 +68,17 @@ public:
     }
 
 private:
-    std::shared_ptr<T> Parse(const std::string& text) const override { return std::make_shared<T>(T::FromJson(Json::Parse(text))); }
+    std::shared_ptr<T> Parse(const std::string& text) const override {
+        return std::make_shared<T>(T::FromJson(Json::Parse(text)));
+    }
 };
 
 template <class T>
 class QLPrefList : public QLJsonPref<EventList<T>> {
 public:
     /// With `savesChanges`, the list is saved whenever it tells of a change.
-    QLPrefList(std::string prefKey, bool savesChanges) : QLJsonPref<EventList<T>>(std::move(prefKey)), autosave(savesChanges) {}
+    QLPrefList(std::string prefKey, bool savesChanges)
+        : QLJsonPref<EventList<T>>(std::move(prefKey)), autosave(savesChanges) {}
 
     void SaveData() override { Preferences::SetString(this->key, JsonHelper::ToJsonBatch(*this->Value())); }
 

@@ -28,14 +28,14 @@ constexpr float CellLength = 39.95f;
 constexpr float LeanPerRunSpeed = 16;
 constexpr float JumpVelocity = 3.84f, SpringVelocity = 7.68f, DiveVelocity = -10, VerticalPace = 1.6f;
 constexpr float SlideSeconds = 0.9f, SlideRestartSeconds = 0.1f, SlideCountPerSecond = 1.63f;
-constexpr float StepUp = 0.55f;
+constexpr float StepUp = 0.55f, RailReach = 0.4f;
 
 constexpr float SwipeCost = 0.7f, CloseShaveCost = 6, BumpCost = 40, CrashCost = 2000;
 
 /// The runner somewhere along a plan. All of them are equally far down the track.
 struct Ghost {
     float x = 0, lane = 0, y = 0, rise = 0, slide = 0;
-    bool standing = true;
+    bool standing = true, inChute = false, onBend = false;
     int rest = 0;
     float merit = 0;
     std::optional<Key> firstSwipe;
@@ -50,9 +50,11 @@ struct Ghost {
     }
 
     bool CanSwipe(Key swipe) const {
-        if (rest > 0) return false;
+        if (rest > 0 || (inChute && swipe != Key::Left)) return false;
         if (swipe == Key::Up) return standing;
         if (swipe == Key::Down) return slide <= SlideRestartSeconds;
+        // Which lane a swipe on a bending rail counts from is hard to tell.
+        if (onBend) return false;
         return swipe == Key::Left ? lane > -Lane / 2 : lane < Lane / 2;
     }
 
@@ -79,12 +81,21 @@ bool IsOver(const Bounds& bounds, float x, float z, Vec2 margin) {
            z < bounds.max.z + margin.y;
 }
 
+/// A bending rail fills little of its bounds, but keeps hold of whoever rides it.
+bool MissesBend(const Ghost& ghost, const Course::Shape& shape, float z) {
+    const Bounds& box = shape.bounds;
+    if (std::abs(shape.carries) < Lane / 2 || (ghost.standing && ghost.y > box.max.y - 0.05f)) return false;
+    const float railX = box.Centre().x + shape.carries * (InverseLerp(box.min.z, box.max.z, z) - 0.5f);
+    return std::abs(ghost.x - railX) > RailReach;
+}
+
 void Fall(Ghost& ghost, const Moment& moment) {
     float ground = 0;
     const Course::Shape* underfoot = nullptr;
     for (const Course::Shape& shape : moment.shapes) {
         if (shape.kind == Kind::Solid || shape.kind == Kind::Bar || !IsOver(shape.bounds, ghost.x, moment.z, {}))
             continue;
+        if (MissesBend(ghost, shape, moment.z)) continue;
         if (const float top = shape.TopAt(moment.z); top > ground && top <= ghost.y + StepUp) {
             ground = top;
             underfoot = &shape;
@@ -94,6 +105,10 @@ void Fall(Ghost& ghost, const Moment& moment) {
     ghost.rise += GameConstants::PlayerJumpGravity * Dt * VerticalPace;
     ghost.standing = ghost.y <= ground + 0.04f && ghost.rise <= 0;
     ghost.y = std::max(ghost.y, ground);
+    ghost.inChute = underfoot && underfoot->kind == Kind::Chute;
+    const bool wasOnBend = std::exchange(ghost.onBend, underfoot && std::abs(underfoot->carries) > Lane / 2);
+    // A bend may or may not catch a runner who is between lanes.
+    if (ghost.onBend && !wasOnBend && ghost.x != ghost.lane) ghost.merit -= BumpCost;
     if (!ghost.standing) return;
     ghost.y = ground;
     ghost.rise = 0;
@@ -103,8 +118,7 @@ void Fall(Ghost& ghost, const Moment& moment) {
         // Whether a spring that is only grazed will fire is anyone's guess.
         if (ghost.x != ghost.lane) ghost.merit -= BumpCost;
     }
-    if (underfoot && std::abs(underfoot->carries) > Lane / 2)
-        ghost.lane = underfoot->bounds.Centre().x + std::copysign(Lane / 2, underfoot->carries);
+    if (ghost.onBend) ghost.lane = underfoot->bounds.Centre().x + std::copysign(Lane / 2, underfoot->carries);
 }
 
 float Danger(const Ghost& ghost, const Moment& moment, const Course::Shape& shape) {
@@ -183,7 +197,9 @@ private:
         for (const Moment& moment : m_Beat) {
             Advance(ghost, moment);
             // A key's stroke is recognised in its second frame.
-            if (swipe) ghost.Swipe(*std::exchange(swipe, std::nullopt));
+            if (!swipe) continue;
+            if (!ghost.CanSwipe(*swipe)) ghost.merit -= CrashCost;
+            ghost.Swipe(*std::exchange(swipe, std::nullopt));
         }
         for (const Course::Prize& prize : m_Prizes) {
             if (std::abs(prize.position.x - ghost.x) < 0.4f && std::abs(prize.position.y - ghost.y) < 0.9f)
@@ -236,8 +252,8 @@ void Autopilot::Steer() {
     Input::FeedKey(*swipe, false);
 }
 
-bool Autopilot::Play(float seconds) {
-    for (int frame = RoundToInt(seconds / Dt); frame > 0 && !HasCrashed(); --frame) {
+bool Autopilot::Play(float seconds, const std::function<bool()>& goal) {
+    for (int frame = RoundToInt(seconds / Dt); frame > 0 && !HasCrashed() && !(goal && goal()); --frame) {
         Steer();
         Engine::RunFrame();
     }

@@ -15,24 +15,14 @@ namespace {
 
 constexpr float CoinWorth = 1, PowerUpWorth = 12, PortalWorth = 100;
 
-std::optional<Course::Kind> KindOf(const Collider& collider) {
-    using enum Course::Kind;
-    const SceneObject& object = collider.Object();
-    if (object.tag == "Water" || object.tag == "RoadWorks") return Hazard;
-    if (object.tag == "Spring") return Spring;
-    if (object.tag == "TunnelBlock" || object.tag == "SlideStart" || object.layer == GRIND_TRIGGER_LAYER) return std::nullopt;
-    if (dynamic_cast<const WedgeCollider*>(&collider)) return object.Forward().z > 0 ? Ascent : Descent;
-    if (object.layer == SLIDABLE_LAYER) return Bar;
-    return object.layer == 0 ? Solid : Floor;
-}
-
 void AddShapes(Course& course, const VKObstacle& obstacle, Vec3 cellCentre, float fromZ, float toZ) {
     const VKObstacleDefinition& definition = *obstacle.ObstacleDefinition;
     const Vec3 travel = cellCentre + definition.PositionNodes.back() - obstacle.m_CachedTransform->Position();
     for (const Collider* collider : obstacle.m_CachedTransform->GetAllInChildren<Collider>()) {
         const Bounds bounds = collider->WorldBounds();
-        const auto kind = KindOf(*collider);
-        if (!kind || !collider->IsEnabled() || bounds.max.z < fromZ || bounds.min.z + std::min(travel.z, 0.0f) > toZ) continue;
+        const auto kind = Course::KindOf(*collider);
+        if (!kind || !collider->IsEnabled() || bounds.max.z < fromZ || bounds.min.z + std::min(travel.z, 0.0f) > toZ)
+            continue;
         const float carries = collider->Object().tag == "Grind" ? collider->Object().Forward().x * bounds.Size().z : 0;
         course.shapes.push_back({*kind, bounds, carries, travel, definition.MovementSpeed * GameData::PlayerRunSpeed,
                                  definition.MovementActivationDistance});
@@ -40,6 +30,19 @@ void AddShapes(Course& course, const VKObstacle& obstacle, Vec3 cellCentre, floa
 }
 
 }  // namespace
+
+std::optional<Course::Kind> Course::KindOf(const Collider& collider) {
+    using enum Course::Kind;
+    const SceneObject& object = collider.Object();
+    if (object.tag == "Water" || object.tag == "RoadWorks") return Hazard;
+    if (object.tag == "Spring") return Spring;
+    if (object.tag == "Slide") return Chute;
+    if (object.tag == "TunnelBlock" || object.tag == "SlideStart" || object.layer == GRIND_TRIGGER_LAYER)
+        return std::nullopt;
+    if (dynamic_cast<const WedgeCollider*>(&collider)) return object.Forward().z > 0 ? Ascent : Descent;
+    if (object.layer == SLIDABLE_LAYER) return Bar;
+    return object.layer == 0 ? Solid : Floor;
+}
 
 void Course::Shape::Move(float runnerZ, float seconds) {
     if (speed == 0 || std::abs(bounds.Centre().z - runnerZ) >= startsWithin) return;
@@ -67,7 +70,8 @@ Course Course::Ahead(float reach) {
             if (coin) addPrize(coin->Position, CoinWorth);
         }
         for (const auto& powerUp : cell->PowerUps) {
-            if (powerUp->mesh && powerUp->mesh->m_CachedTransform) addPrize(powerUp->mesh->transform().Position(), PowerUpWorth);
+            if (powerUp->mesh && powerUp->mesh->m_CachedTransform)
+                addPrize(powerUp->mesh->transform().Position(), PowerUpWorth);
         }
         if (cell->portal) addPrize(cell->portal->Object().Position(), PortalWorth);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.h"
+
+class Collider;
 
 /// What a player sees of the track ahead: the shapes to stand on or avoid, and the things worth fetching.
 struct Course {
@@ -18,6 +20,8 @@ struct Course {
         Descent,
         Hazard,
         Spring,
+        /// A floor on which only a swipe to the left is heeded.
+        Chute,
     };
 
     struct Shape {
@@ -41,6 +45,8 @@ struct Course {
     std::vector<Shape> shapes;
     std::vector<Prize> prizes;
 
+    /// None for a collider that is in nobody's way, such as a trigger.
+    static std::optional<Kind> KindOf(const Collider& collider);
     /// Of the running game, from just behind the runner up to `reach` ahead.
     static Course Ahead(float reach);
 };

@@ -26,7 +26,9 @@ float Number(const std::string& text) {
     return *number;
 }
 
-int Frames(float seconds) { return RoundToInt(seconds / Engine::FrameTime); }
+int Frames(float seconds) {
+    return RoundToInt(seconds / Engine::FrameTime);
+}
 
 /// Takes the last word off a text.
 std::string PopWord(std::string& text) {
@@ -37,17 +39,21 @@ std::string PopWord(std::string& text) {
     return word;
 }
 
-std::string OneLine(const std::string& label) { return Strings::Replace(label, "\n", " "); }
+std::string OneLine(const std::string& label) {
+    return Strings::Replace(label, "\n", " ");
+}
 
 bool IsShown(const std::string& text) {
-    return std::ranges::any_of(Canvas::VisibleWidgets(),
-                               [&](const WidgetInfo& widget) { return Strings::Contains(OneLine(widget.label), text); });
+    return std::ranges::any_of(Canvas::VisibleWidgets(), [&](const WidgetInfo& widget) {
+        return Strings::Contains(OneLine(widget.label), text);
+    });
 }
 
 /// The topmost first, and buttons before anything else.
 std::vector<WidgetInfo> WidgetsCalled(const std::string& name) {
     auto widgets = Canvas::VisibleWidgets();
-    std::erase_if(widgets, [&](const WidgetInfo& widget) { return widget.name != name && OneLine(widget.label) != name; });
+    std::erase_if(widgets,
+                  [&](const WidgetInfo& widget) { return widget.name != name && OneLine(widget.label) != name; });
     std::ranges::reverse(widgets);
     std::ranges::stable_partition(widgets, &WidgetInfo::isButton);
     return widgets;
@@ -65,7 +71,8 @@ bool Holds(std::string comparison) {
     const std::string relation = PopWord(comparison);
     const Json actual = Driver::Field(comparison);
     if (actual.GetKind() == Json::Kind::Absent) Fail("the state has no field \"{}\"", comparison);
-    const std::partial_ordering order = actual.IsNumber() ? actual.AsFloat() <=> Number(wanted) : actual.AsText() <=> wanted;
+    const std::partial_ordering order =
+        actual.IsNumber() ? actual.AsFloat() <=> Number(wanted) : actual.AsText() <=> wanted;
     const std::map<std::string, bool> results{{"=", order == 0},  {"!=", order != 0}, {"<", order < 0},
                                               {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
     if (!results.contains(relation)) Fail("\"{}\" is not a comparison", relation);
@@ -93,7 +100,8 @@ void Driver::Play(std::istream& script) {
         try {
             PlayLine(Strings::Trim(line));
         } catch (const std::exception& error) {
-            Fail("line {}: {}\n  {}\n{}\n{}", number, Strings::Trim(line), error.what(), State().Dump(), DescribeScreen());
+            Fail("line {}: {}\n  {}\n{}\n{}", number, Strings::Trim(line), error.what(), State().Dump(),
+                 DescribeScreen());
         }
     }
 }
@@ -133,15 +141,18 @@ WidgetInfo Driver::Reach(const std::string& name) {
     // A widget that is sliding or popping in is given time to settle, but one that pulses for ever is still taken.
     constexpr float SettledPixels = 2;
     std::optional<WidgetInfo> found;
-    const bool reached = RunUntil([&] {
-        const auto widgets = WidgetsCalled(name);
-        const auto free = std::ranges::find_if(widgets, [](const WidgetInfo& widget) {
-            return !CoverOf(widget) && (widget.isInteractable || !widget.isButton) &&
-                   Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(widget.screenRect.Centre());
-        });
-        const auto before = std::exchange(found, free == widgets.end() ? std::nullopt : std::optional(*free));
-        return found && before && glm::distance(found->screenRect.Centre(), before->screenRect.Centre()) < SettledPixels;
-    }, Patience);
+    const bool reached = RunUntil(
+        [&] {
+            const auto widgets = WidgetsCalled(name);
+            const auto free = std::ranges::find_if(widgets, [](const WidgetInfo& widget) {
+                return !CoverOf(widget) && (widget.isInteractable || !widget.isButton) &&
+                       Rect{0, 0, Screen::Size().x, Screen::Size().y}.Contains(widget.screenRect.Centre());
+            });
+            const auto before = std::exchange(found, free == widgets.end() ? std::nullopt : std::optional(*free));
+            return found && before &&
+                   glm::distance(found->screenRect.Centre(), before->screenRect.Centre()) < SettledPixels;
+        },
+        Patience);
     if (reached) return *found;
 
     const auto widgets = WidgetsCalled(name);
@@ -162,9 +173,13 @@ void Driver::Stroke(Vec2 from, Vec2 offset, int frames) {
     RunFrames(1);
 }
 
-void Driver::Wait(Argument seconds) { RunFrames(Frames(Number(seconds))); }
+void Driver::Wait(Argument seconds) {
+    RunFrames(Frames(Number(seconds)));
+}
 
-void Driver::Tap(Argument name) { Stroke(Reach(name).screenRect.Centre(), {}, 0); }
+void Driver::Tap(Argument name) {
+    Stroke(Reach(name).screenRect.Centre(), {}, 0);
+}
 
 void Driver::Drag(Argument nameAndOffset) {
     constexpr int DragFrames = 20;
@@ -175,7 +190,8 @@ void Driver::Drag(Argument nameAndOffset) {
 }
 
 void Driver::Swipe(Argument direction) {
-    static const std::map<std::string, Vec2> directions{{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
+    static const std::map<std::string, Vec2> directions{
+        {"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, 1}}, {"down", {0, -1}}};
     if (!directions.contains(direction)) Fail("a swipe goes left, right, up or down");
     Stroke(Screen::Size() / 2.0f, directions.at(direction) * (SwipeLength * Screen::Size().y), 1);
 }
@@ -199,7 +215,18 @@ void Driver::Type(Argument text) {
     RunFrames(2);
 }
 
-void Driver::Autoplay(Argument seconds) { m_Autopilot.Play(Number(seconds)); }
+void Driver::Autoplay(Argument secondsAndGoal) {
+    constexpr std::string_view Separator = " until ";
+    const size_t split = secondsAndGoal.find(Separator);
+    const float seconds = Number(secondsAndGoal.substr(0, split));
+    if (split == std::string::npos) {
+        m_Autopilot.Play(seconds);
+        return;
+    }
+    const std::string goal = secondsAndGoal.substr(split + Separator.size());
+    m_Autopilot.Play(seconds, [&] { return Holds(goal); });
+    Assert(goal);
+}
 
 void Driver::Expect(Argument text) {
     if (!RunUntil([&] { return IsShown(text); }, Patience)) Fail("no visible text contains it");
@@ -228,7 +255,9 @@ void Driver::Focus(Argument onOrOff) {
     RunFrames(1);
 }
 
-void Driver::MoveClock(Argument seconds) { Clock::Advance(Number(seconds)); }
+void Driver::MoveClock(Argument seconds) {
+    Clock::Advance(Number(seconds));
+}
 
 void Driver::Resize(Argument size) {
     std::string width = Strings::Replace(size, "x", " ");
@@ -247,7 +276,9 @@ std::string Driver::DescribeScreen() {
     return lines;
 }
 
-void Driver::Texts(Argument) { fmt::print("{}", DescribeScreen()); }
+void Driver::Texts(Argument) {
+    fmt::print("{}", DescribeScreen());
+}
 
 void Driver::PrintState(Argument) {
     Engine::Draw();
@@ -256,4 +287,6 @@ void Driver::PrintState(Argument) {
     fmt::print("{}\n", state.Dump());
 }
 
-void Driver::Shot(Argument file) { Engine::SaveScreenshot(file); }
+void Driver::Shot(Argument file) {
+    Engine::SaveScreenshot(file);
+}

@@ -41,7 +41,7 @@ private:
     void Swipe(Argument direction);
     void Press(Argument key);
     void Type(Argument text);
-    void Autoplay(Argument seconds);
+    void Autoplay(Argument secondsAndGoal);
     void Expect(Argument text);
     void Absent(Argument text);
     void Until(Argument comparison);

@@ -33,7 +33,8 @@ protected:
                 }
                 EXPECT_FALSE(bounds.empty()) << segment->Name;
                 for (const float lane : {-1.5f, 0.0f, 1.5f}) {
-                    for (const float speed : {bounds.at(0), bounds.back()}) trials.push_back({segment.get(), speed, lane});
+                    for (const float speed : {bounds.at(0), bounds.back()})
+                        trials.push_back({segment.get(), speed, lane});
                 }
             }
         }
@@ -49,9 +50,16 @@ protected:
         }
     }
 
+    static bool IsAhead(const Trial& trial) {
+        const auto holdsRunUp = [&](const auto& cell) { return cell->TileDefinition == trial.runUp; };
+        return std::ranges::count(GameData::TileSpawnList, trial.runUp) > 0 ||
+               std::ranges::any_of(csVeskRun::Instance->m_cells, holdsRunUp);
+    }
+
     static void Hold(const Trial& trial) {
         GamePlayer::m_GamePlayer->timeRunning =
-            GameConstants::TimeTillMaxSpeed * InverseLerp(GameConstants::MinSpeed, GameConstants::MaxSpeed, trial.speed);
+            GameConstants::TimeTillMaxSpeed *
+            InverseLerp(GameConstants::MinSpeed, GameConstants::MaxSpeed, trial.speed);
         VKSegmentManager::timeSinceTransition = 0;
     }
 };
@@ -71,6 +79,8 @@ TEST_P(FairnessTest, TheAutopilotPassesEverySegmentAtBothEndsOfItsSpeedsFromEver
     Autopilot pilot;
     size_t queued = 0, begun = 0;
     for (GameData::TileSpawnList.clear(); begun <= count; RunFrames(1)) {
+        // Smashing the tunnel blocker clears the track beyond it.
+        if (queued > begun && !IsAhead(trials[begun])) queued = begun;
         while (GameData::TileSpawnList.size() < 4 && queued < trials.size()) Queue(trials[queued++]);
         const auto& tile = GameData::PlayerCurrentCell->TileDefinition;
         if (tile == trials[begun].runUp) ++begun;
@@ -81,10 +91,13 @@ TEST_P(FairnessTest, TheAutopilotPassesEverySegmentAtBothEndsOfItsSpeedsFromEver
         } else {
             pilot.Steer();
         }
-        ASSERT_FALSE(Autopilot::HasCrashed()) << trial.segment->Name << " at speed " << trial.speed << " from x " << trial.lane << ": "
-                                              << Driver::State().Dump() << " z " << GameData::PlayerPosition.z - GameData::PlayerCurrentCell->CellPosition.z;
+        ASSERT_FALSE(Autopilot::HasCrashed())
+            << trial.segment->Name << " at speed " << trial.speed << " from x " << trial.lane << ": "
+            << Driver::State().Dump() << " z "
+            << GameData::PlayerPosition.z - GameData::PlayerCurrentCell->CellPosition.z;
         ASSERT_TRUE(!GameData::IsInvincible || trial.segment->Name.ends_with("Breakthrough") || tile == trial.runUp);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, FairnessTest, testing::Combine(testing::ValuesIn(EnumValues<enCellTheme>()), testing::Range(0, 4)));
+INSTANTIATE_TEST_SUITE_P(Worlds, FairnessTest,
+                         testing::Combine(testing::ValuesIn(EnumValues<enCellTheme>()), testing::Range(0, 4)));

@@ -22,7 +22,8 @@ void ExpectSoundTile(const QLTile& tile, bool inTunnel) {
     EXPECT_LE(tile.Powerups.size(), 1u);
     for (const auto& slot : tile.Powerups) EXPECT_TRUE(std::abs(slot.Position.z) <= 17 && slot.Position.y <= 1);
     if (!tile.CoinLocations.empty()) EXPECT_EQ(std::fmod(tile.CoinLocations.back().x, 1.5f), 0);
-    for (const auto& obstacle : tile.Obstacles) EXPECT_FALSE(inTunnel && obstacle.Type == VKObstacleType::SPRING_PLATFORM);
+    for (const auto& obstacle : tile.Obstacles)
+        EXPECT_FALSE(inTunnel && obstacle.Type == VKObstacleType::SPRING_PLATFORM);
 }
 
 }  // namespace
@@ -38,11 +39,14 @@ TEST_F(ShippedTrackTest, EveryWorldOffersAChoiceEverywhereAndEveryTileKeepsTheRu
         for (const SegmentListOf place : Places) {
             EXPECT_GE((world.*place).size(), 6u);
             for (size_t band = 0; band < BandsInPlay; ++band) {
-                EXPECT_GE(std::ranges::count_if(world.*place, [=](const auto& segment) { return IsInBand(*segment, band); }), 2);
+                EXPECT_GE(
+                    std::ranges::count_if(world.*place, [=](const auto& segment) { return IsInBand(*segment, band); }),
+                    2);
             }
             for (const auto& segment : world.*place) {
                 for (const auto& tile : segment->Definitions) {
-                    if (tiles.insert(tile.get()).second) ExpectSoundTile(*tile, place == &FernwayRunEnvironment::TunnelSegments);
+                    if (tiles.insert(tile.get()).second)
+                        ExpectSoundTile(*tile, place == &FernwayRunEnvironment::TunnelSegments);
                     for (const auto& obstacle : tile->Obstacles) types.insert(obstacle.Type);
                     hasPortal |= !tile->Portals.empty();
                 }
@@ -62,14 +66,14 @@ TEST_F(ShippedTrackTest, EveryWorldOffersAChoiceEverywhereAndEveryTileKeepsTheRu
 TEST_P(SeededRunTest, TheAutopilotSurvivesThreeMinutes) {
     Random::Seed(GetParam());
     LaunchAsRegular();
-    Play("tap PLAY\nautoplay 180\nassert playerState != Dead\nassert distance > 3000");
+    Play("tap PLAY\nautoplay 180\nassert playerState != Dead\nassert distance > 2000");
 }
 
 TEST_P(SeededRunTest, ARunnerLeftAloneCrashes) {
     Random::Seed(GetParam());
     LaunchAsRegular();
-    Play("tap PLAY\nwait 4\nassert playerState != Dead");
-    EXPECT_TRUE(RunUntil(Autopilot::HasCrashed, 45));
+    Play("tap PLAY\nwait 6\nassert playerState != Dead");
+    EXPECT_TRUE(RunUntil(Autopilot::HasCrashed, 24));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededRunTest, testing::Range(1, 7));

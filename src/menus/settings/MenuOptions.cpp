@@ -16,6 +16,7 @@
 #include "profile/QLAppConstants.h"
 #include "profile/Saved.h"
 #include "services/consent/QLConsentForm.h"
+#include "services/notifications/NotificationsManager.h"
 #include "world/run/csVeskRun.h"
 
 namespace {
@@ -113,7 +114,7 @@ void MenuOptions::FPS_OnToggle() {
 
 void MenuOptions::Notifications_OnToggle(bool isOn) {
     GameAudioController::PlayMenuForward();
-    GameData::NotificationsEnabled = isOn;
+    NotificationsManager::Wanted = GameData::NotificationsEnabled = isOn;
     UpdateSwitches();
 }
 

@@ -2,8 +2,21 @@
 
 #include "platform/scene/Component.h"
 
-// TODO(services): only what others call so far.
+/// Asks, once, whether the player enjoys the game, and then for a rating in the store.
 class RateMeMenu : public Component {
 public:
-    void ShowRateMePanel() {}
+    static void Assemble();
+
+    void ShowRateMePanel();
+    /// Pays a few gems, whatever the next answer is.
+    void ShowSecondScreen();
+    void ConfirmRating();
+    void CloseRateMeFirst() { Close("Closed_On_First_Screen"); }
+    void CloseRateMeSecond() { Close("Closed_On_Second_Screen"); }
+
+private:
+    void ShowScreen(bool first);
+    void Close(const char* step);
+
+    Handle<SceneObject> Panel, firstHolder, secondHolder;
 };

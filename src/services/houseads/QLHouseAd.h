@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/scene/Routine.h"
+
+class Texture;
+
+/// One promoted game, from either of the publisher's feeds. Every text in it comes from a server.
+struct QLHouseAd {
+    using Shared = std::shared_ptr<QLHouseAd>;
+
+    std::string slotId;
+    /// The version of its image.
+    int updateTime = 0;
+    /// The game's package id in the store.
+    std::string adURL;
+    std::string imageURL;
+    bool HD = false, active = false, defaultAd = false;
+    float x = 0, y = 0;
+    std::shared_ptr<const Texture> image;
+
+    /// Where both feeds and their images are kept.
+    static std::filesystem::path CacheFolder();
+
+    void AdvertPressed() const;
+    bool NeedsImage() const { return active && !image; }
+    /// Takes the image from the cache, if a sound one is there. `owner` names the caller in the log.
+    bool LoadLocalImage(std::string_view owner);
+    /// Downloads the image and caches it; `error` says why when that failed.
+    static Routine DownloadImage(Shared advert, std::shared_ptr<std::string> error);
+
+private:
+    /// None for a slot id that is not a plain file name.
+    std::optional<std::filesystem::path> ImageFile() const;
+};
+
+/// Opens store pages.
+namespace QLHouseAdInterface {
+
+void OpenStorePage(const std::string& packageId);
+void OpenHouseAdUrl(const std::string& urlLink, const std::string& fromSlotId);
+void OpenMoreGamesPage();
+
+}  // namespace QLHouseAdInterface

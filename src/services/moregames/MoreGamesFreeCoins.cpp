@@ -40,7 +40,7 @@ void MoreGamesFreeCoins::Init(int rewardAmount, RewardType type) {
     const Topbar& topbar = *NMenuManager::Manager->topbar;
     m_Flight.sprite = rewardSprite->sprite = Pictures[static_cast<size_t>(type)];
     m_Flight.startTarget = &rewardSprite->Object();
-    m_Flight.endTarget = type == RewardType::Coins ? topbar.coinsIcon : topbar.gemsIcon;
+    m_Flight.endTarget = &(type == RewardType::Coins ? topbar.coinsIcon : topbar.gemsIcon)->Object();
     m_Flight.DisableParticles();
     UpdateTime();
 }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "app/sturdy/Monkey.h"
+#include "app/sturdy/Mutation.h"
 #include "driver/GameTest.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Strings.h"
@@ -85,37 +86,13 @@ protected:
         return Strings::Split(Files::Read(list).value(), '\n');
     }
 
-    /// Flips, cuts or repeats bytes, or swaps a value for an awkward one.
-    std::string Mutate(std::string text) {
-        static constexpr const char* Values[] = {"-1", "0",    "2147483647",         "1e39", "null", "[]",
-                                                 "{}", "\"\"", "\"1e30,-1e30,1e30\""};
-        const bool keepsSyntax = m_Dice.Below(4) > 0;
-        for (size_t count = keepsSyntax ? 1 + text.size() / 400 : 1; count > 0 && !text.empty(); --count) {
-            const size_t at = m_Dice.Below(text.size());
-            if (keepsSyntax) {
-                ReplaceValueAfter(text, at, m_Dice.Pick(Values));
-            } else if (m_Dice.Below(2) == 0) {
-                text[at] = static_cast<char>(m_Dice.Below(256));
-            } else {
-                text.erase(at, m_Dice.Below(text.size()));
-            }
-        }
-        return text;
-    }
+    std::string Mutate(std::string text) { return Mutated(std::move(text), m_Dice); }
 
     Dice m_Dice{GetParam()};
 
 private:
     static int FailureCount() {
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    }
-
-    static void ReplaceValueAfter(std::string& text, size_t at, std::string_view value) {
-        const size_t colon = text.find("\":", at);
-        const size_t start = colon == std::string::npos ? colon : text.find_first_not_of(' ', colon + 2);
-        if (start == std::string::npos || text[start] == '[' || text[start] == '{') return;
-        const size_t end = text[start] == '"' ? text.find('"', start + 1) + 1 : text.find_first_of(",}", start);
-        text.replace(start, end - start, value);
     }
 };
 

@@ -1,0 +1,73 @@
+#include "platform/net/RemoteConfig.h"
+#include "services/OnlineTest.h"
+#include "services/houseads/QLHouseAdManager.h"
+#include "services/leaderboards/Leaderboards.h"
+#include "services/moregames/KelpieMoreGamesManager.h"
+
+namespace {
+
+struct Hostility {
+    const char* name;
+    /// None for a server that refuses the connection.
+    std::function<LoopbackServer::Reply()> reply;
+};
+
+/// Reads as a sound reply to each of the JSON requests, so only the way it is sent can be at fault.
+const std::string Plausible = R"({"slots": [{"adurl": "com.a"}], "scores": {}, "MaxSpeedTime": 1})";
+
+using Reply = LoopbackServer::Reply;
+const Hostility Hostilities[] = {
+    {"Refusal", nullptr},
+    {"Silence", [] { return Reply{.stalls = true}; }},
+    {"ServerError", [] { return Reply{.body = Plausible, .status = 500}; }},
+    {"WebPage", [] { return Reply{.body = "<!DOCTYPE html><html><body><p>Log in first</p></body></html>"}; }},
+    {"Nothing", [] { return Reply{}; }},
+    {"HangsUp", [] { return Reply{.body = Plausible + std::string(Plausible.size(), ' '), .isCutShort = true}; }},
+    {"HalfADocument", [] { return Reply{.body = Plausible.substr(0, 30)}; }},
+    {"Huge", [] { return Reply{.body = Plausible + std::string(20 << 20, ' ')}; }},
+    {"BottomlessJson", [] { return Reply{.body = std::string(100000, '[') + std::string(100000, ']')}; }},
+};
+
+class HostileServerTest : public OnlineTest, public testing::WithParamInterface<Hostility> {};
+
+}  // namespace
+
+TEST_P(HostileServerTest, EveryClientLogsItKeepsItsCacheAndLetsTheGameGoOn) {
+    const std::string adverts = R"(<feed><ad slotid="menu" adurl="com.kept"/></feed>)";
+    const std::string config = R"({"MaxSpeedTime": 77})";
+    Files::Write(Cached("advertCache.xml"), adverts);
+    Files::Write(DataFolder() / "remote-config.cache.json", config);
+    const auto& reply = GetParam().reply;
+    for (const char* host : {"advertHost", "studioHost", "remoteConfigHost"})
+        Settings::Set(host, reply ? m_Server.Url() : LoopbackServer::RefusingUrl());
+    for (const char* path : {GamesPath, AdvertsPath, WeeklyPath, "/api/me", "/remote-config.json"}) {
+        if (reply) m_Server.Answer(path, reply());
+    }
+
+    LaunchAsRegular();
+    Leaderboards& client = Leaderboards::Instance();
+    client.LoadPlayerData();
+    client.GetWeeklyScores({.FacebookAccessToken = "hush", .GooglePlayAccessToken = "hush"});
+    bool fetched = false;
+    QLHouseAdManager::Instance()->OnAdsFetched.Connect(this, [&] { fetched = true; });
+    QLHouseAdManager::Instance()->GetXMLFromServer(true);
+    Play("tap MoreGamesButton\nwait 1\ntap ClaimButton\nuntil Coins > 200");
+
+    const auto allGaveUp = [&] {
+        return fetched && CountLogged("KTNetwork: ") + CountLogged("KTNEWTWORK: ") == 2 &&
+               (WasLogged("JSON Source was empty!") || WasLogged("KTMGManager: the feed cannot be read"));
+    };
+    ASSERT_TRUE(WaitUntil(allGaveUp, 60));
+    EXPECT_TRUE(Menus().m_MoreGames->Adverts().empty());
+    EXPECT_FALSE(Files::Exists(Cached("moreGames.json")));
+    EXPECT_FALSE(QLHouseAdManager::Instance()->downloaded);
+    EXPECT_EQ(QLHouseAdManager::Instance()->GetAdFromSlot("menu")->adURL, "com.kept");
+    EXPECT_EQ(Files::Read(Cached("advertCache.xml")), adverts);
+    EXPECT_EQ(RemoteConfig::GetInt("MaxSpeedTime"), 77);
+    EXPECT_EQ(Files::Read(DataFolder() / "remote-config.cache.json"), config);
+    EXPECT_FALSE(client.GotWeeklyScores);
+    EXPECT_FALSE(WasLogged("hush"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, HostileServerTest, testing::ValuesIn(Hostilities),
+                         [](const auto& info) { return info.param.name; });

@@ -1,5 +1,4 @@
 #include "MenusTest.h"
-
 #include "menus/endofrun/MenuEndOfLevel.h"
 #include "menus/hud/MenuPlay.h"
 #include "menus/hud/TutorialPrompt.h"
@@ -9,7 +8,6 @@
 #include "player/runner/GamePlayer.h"
 #include "player/state/GameData.h"
 #include "profile/PlayerData.h"
-#include "profile/Saved.h"
 #include "rewards/wordhunt/DailyTaskManager.h"
 #include "world/pickups/PowerUpType.h"
 #include "world/run/csVeskRun.h"
@@ -33,7 +31,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Menus().Top() == Menus().m_MenuDeath2; }));
     }
 
-    static bool SlotShows(int slot) { return Hud().Object().Require(fmt::format("PowerupFill{}", slot)).IsActiveSelf(); }
+    static bool SlotShows(int slot) {
+        return Hud().Object().Require(fmt::format("PowerupFill{}", slot)).IsActiveSelf();
+    }
 };
 
 TEST_F(RunScreensTest, TheRunStandsStillThroughPauseAndCountdown) {
@@ -92,9 +92,9 @@ TEST_F(RunScreensTest, NotificationsDropDownInTurn) {
     StartRun();
     Menus().SendNotification("First", "one");
     Menus().SendNotification("Second", "two");
-    RunSeconds(5);
-    EXPECT_EQ(LabelOf("NotificationTitle"), "First");
-    RunSeconds(3);
+    RunSeconds(7.4f);
+    EXPECT_EQ(Hud().Object().Require("NotificationTitle").Get<Text>()->text, "First");
+    RunSeconds(0.8f);
     EXPECT_EQ(LabelOf("NotificationTitle"), "Second");
     Play("check\nkey Escape\ntap ResumeButton\nwait 1");
     EXPECT_FALSE(IsVisible("NotificationTitle"));

@@ -2,7 +2,6 @@
 
 #include "menus/hud/PortalFlash.h"
 #include "menus/shop/BoostPrice.h"
-#include "menus/stack/IMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
@@ -18,7 +17,6 @@
 #include "player/state/GameState.h"
 #include "player/state/PlayerState.h"
 #include "profile/PlayerData.h"
-#include "profile/Saved.h"
 #include "rewards/events/FWEvent.h"
 #include "rewards/events/FWEventsManager.h"
 #include "world/PlayTest.h"

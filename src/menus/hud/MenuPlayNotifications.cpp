@@ -50,9 +50,9 @@ Routine MenuPlay::DropDownNotification() {
         NotificationDescription->text = notificationQueue.front().Description;
         notificationQueue.pop_front();
         Tween::AnchoredPosition(*NotificationObject, SlideTime, NotificationDropDownPos);
-        co_await Seconds(HoldTime);
+        co_await Seconds(SlideTime + HoldTime);
         Tween::AnchoredPosition(*NotificationObject, SlideTime, OrigNotificationPos);
-        co_await Seconds(GapTime);
+        co_await Seconds(SlideTime + GapTime);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/core/Strings.h"
-#include "profile/Saved.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "menus/dialogs/MessageBox.h"
 #include "menus/select/ShowModel.h"
-#include "menus/stack/IMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
@@ -14,7 +13,6 @@
 #include "profile/CharacterData.h"
 #include "profile/HoverboardData.h"
 #include "profile/PlayerData.h"
-#include "profile/Saved.h"
 #include "world/run/csVeskRun.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "menus/dialogs/MessageBox.h"
 #include "menus/shop/HoverboardPopup.h"
-#include "menus/stack/IMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Clock.h"
 #include "platform/device/Application.h"
@@ -18,6 +17,7 @@
 #include "profile/PlayerData.h"
 #include "rewards/login/DailyLoginManager.h"
 #include "rewards/scratchcards/ScratchcardMenu.h"
+#include "rewards/videos/FreeCharacterMenu.h"
 #include "rewards/wheel/MenuWheelSpin.h"
 #include "services/adverts/RewardType.h"
 #include "services/adverts/VideoRewardHelper.h"
@@ -26,8 +26,6 @@
 
 namespace {
 
-/// The character that is earned by watching videos.
-constexpr int FreeCharacterId = 8;
 const Vec3 XPChestPosition{-0.4f, 0, 9.95f};
 constexpr float XPChestYaw = 105;
 constexpr float XPChestScale = 0.65f;
@@ -125,7 +123,7 @@ void MenuMain2::ShowUnlockedFeatures() {
     freeXPChestClosed->SetActive(unlocked && !hasFreeXP);
     if (!unlocked) return;
     wheelAlert->SetActive(IsFreeSpinReady());
-    FreeCharButton->SetActive(!CharacterData::GetDataForID(FreeCharacterId)->IsUnlocked(0));
+    FreeCharButton->SetActive(!CharacterData::GetDataForID(FreeCharacterMenu::CharacterId)->IsUnlocked(0));
 }
 
 void MenuMain2::Hide() {

@@ -1,7 +1,6 @@
 #include "menus/pause/MenuPause.h"
 
 #include "menus/hud/MenuPlay.h"
-#include "menus/stack/IMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "missions/random/MissionManager.h"
 #include "missions/random/MissionObject.h"

@@ -5,7 +5,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Ui.h"
 #include "profile/CharacterData.h"
-#include "profile/Saved.h"
 
 CharacterButton& CharacterButton::Assemble(const CharacterData& character, SceneObject& strip) {
     const int id = character.CharacterId;

@@ -5,7 +5,6 @@
 #include "menus/select/AdvancedScrollView.h"
 #include "menus/select/CharacterButton.h"
 #include "menus/select/ShowModel.h"
-#include "menus/stack/IMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -21,7 +20,6 @@
 #include "profile/CharacterData.h"
 #include "profile/HoverboardData.h"
 #include "profile/PlayerData.h"
-#include "profile/Saved.h"
 
 namespace {
 
@@ -144,7 +142,8 @@ void MenuCharacterSelect::Show() {
     BikeScroll->JumpToSelected();
     CharactersOnClick();
     SnapToCharacter(selectedCharacterID);
-    CurMultiplier->text = fmt::format("x{}", GameData::ScoreMultiplier());
+    // What the next run starts with; between runs GameData's multiplier still holds leftovers of the last one.
+    CurMultiplier->text = fmt::format("x{}", PlayerData::ScoreMultiplier);
     HighScoreText->text = std::to_string(TruncateToInt(PlayerData::BestScore));
 }
 

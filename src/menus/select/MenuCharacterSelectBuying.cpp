@@ -10,7 +10,6 @@
 #include "profile/CharacterData.h"
 #include "profile/HoverboardData.h"
 #include "profile/PlayerData.h"
-#include "profile/Saved.h"
 #include "rewards/videos/KTCharacterRewards.h"
 
 namespace {
@@ -167,6 +166,6 @@ Routine MenuCharacterSelect::MultiplierChange(int bonus) {
     GameAudioController::PlayHighScore();
     Log::Info("MULTIPLIER TO ADD: {} ||| MISSION MULTIPLIER ATM IS: {}", bonus, Mission::CurrentMultiplier);
     Mission::CurrentMultiplier = Saturate(std::int64_t{Mission::CurrentMultiplier} + bonus);
-    Secure<int>("CurrentMultiplier").Set(Mission::CurrentMultiplier);
+    PlayerData::SetIntSecure("CurrentMultiplier", Mission::CurrentMultiplier);
     Analytics::LogEvent("level_up", "level_number", Mission::CurrentMultiplier);
 }

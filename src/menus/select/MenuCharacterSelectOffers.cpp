@@ -5,7 +5,6 @@
 #include "player/state/GameData.h"
 #include "profile/CharacterData.h"
 #include "profile/HoverboardData.h"
-#include "profile/Saved.h"
 #include "rewards/events/FWEvent.h"
 #include "rewards/events/FWEventsManager.h"
 #include "rewards/videos/KTCharacterRewards.h"

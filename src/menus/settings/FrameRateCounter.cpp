@@ -3,7 +3,6 @@
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Ui.h"
-#include "profile/Saved.h"
 
 namespace {
 

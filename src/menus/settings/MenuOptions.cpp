@@ -2,7 +2,6 @@
 
 #include "menus/dialogs/MessageBox.h"
 #include "menus/settings/FrameRateCounter.h"
-#include "menus/stack/IMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Application.h"
@@ -14,15 +13,11 @@
 #include "player/state/GameData.h"
 #include "profile/PlayerData.h"
 #include "profile/QLAppConstants.h"
-#include "profile/Saved.h"
 #include "services/consent/QLConsentForm.h"
 #include "services/notifications/NotificationsManager.h"
 #include "world/run/csVeskRun.h"
 
 namespace {
-
-/// Younger players are never asked for their consent.
-constexpr int ConsentAge = 13;
 
 void OpenPublisherPage(std::string_view path) {
     GameAudioController::PlayMenuForward();
@@ -78,8 +73,8 @@ void MenuOptions::StartStep() {
 void MenuOptions::Show() {
     IMenu::Show();
     UpdateSwitches();
-    ConsentUI->SetActive(csVeskRun::Instance->PlayersAge >= ConsentAge && QLConsentForm::downloadedEEALocation &&
-                         QLConsentForm::isInEEAOrUnknown);
+    ConsentUI->SetActive(csVeskRun::Instance->PlayersAge >= QLConsentForm::AgeOfConsent &&
+                         QLConsentForm::downloadedEEALocation && QLConsentForm::isInEEAOrUnknown);
 }
 
 void MenuOptions::UpdateSwitches() {

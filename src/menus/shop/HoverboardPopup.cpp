@@ -2,7 +2,6 @@
 
 #include "menus/dialogs/MessageBox.h"
 #include "menus/shop/BoostPrice.h"
-#include "menus/stack/IMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/net/Analytics.h"
 #include "platform/ui/Ui.h"

@@ -3,7 +3,6 @@
 #include "menus/select/MenuCharacterSelect.h"
 #include "menus/shop/AnimationClass.h"
 #include "menus/shop/BoostPrice.h"
-#include "menus/stack/IMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Colour.h"
 #include "platform/core/Log.h"

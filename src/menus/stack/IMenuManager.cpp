@@ -4,8 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "profile/Saved.h"
-
 namespace {
 
 [[noreturn]] void NotImplemented(std::string_view operation) {
@@ -118,4 +116,6 @@ void IMenuManager::DisplayMenuWheelSpin() {
     NotImplemented("IMenuManger: DisplayMenuWheelSpin");
 }
 
-void IMenuManager::DisplayMenuCardCharacterUnlock(Tokens::TokenType) { NotImplemented("IMenuManger: DisplayMenuCardCharacterUnlock"); }
+void IMenuManager::DisplayMenuCardCharacterUnlock(Tokens::TokenType) {
+    NotImplemented("IMenuManger: DisplayMenuCardCharacterUnlock");
+}

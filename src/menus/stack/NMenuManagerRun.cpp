@@ -1,6 +1,5 @@
-#include "menus/hud/MenuPlay.h"
-
 #include "menus/dialogs/MessageBox.h"
+#include "menus/hud/MenuPlay.h"
 #include "menus/stack/NMenuManager.h"
 #include "missions/achievements/AchievementType.h"
 #include "missions/achievements/Achievements.h"
@@ -18,14 +17,15 @@
 
 void NMenuManager::PlayGame() {
     if (!csVeskRun::Instance->HasUsableTrack()) {
-        MessageBox::Show("No Track", "The track documents hold nothing to run on. The log says what is wrong with them.");
+        MessageBox::Show("No Track",
+                         "The track documents hold nothing to run on. The log says what is wrong with them.");
         return;
     }
     GameData::DeathRocketUsedThisRun = false;
     LoadGameData();
     csVeskRun::Instance->StartNewGame();
     DisplayPlayMenu();
-    if (rewardTimer) rewardTimer->StartTimer();
+    rewardTimer->StartTimer();
 }
 
 void NMenuManager::RestartGame() {
@@ -35,7 +35,7 @@ void NMenuManager::RestartGame() {
 }
 
 void NMenuManager::EndGame() {
-    if (rewardTimer) rewardTimer->LogTimer();
+    rewardTimer->LogTimer();
     csVeskRun::Instance->EndGame();
     GameData::GameState = GameState::Death;
 }

@@ -7,17 +7,16 @@
 #include "menus/settings/MenuOptions.h"
 #include "menus/shop/NewShopMenu.h"
 #include "menus/stack/NMenuManager.h"
-#include "missions/screens/MenuMissionsComplete.h"
 #include "missions/random/MissionMenu.h"
+#include "missions/screens/MenuMissionsComplete.h"
 #include "platform/core/Log.h"
 #include "platform/net/Analytics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Ui.h"
-#include "profile/Saved.h"
 #include "rewards/login/MenuDailyLogin.h"
 #include "rewards/offers/MenuDaredevilPopup.h"
-#include "rewards/shopping/ShoppingListMenu.h"
 #include "rewards/revive/MenuResurrection.h"
+#include "rewards/shopping/ShoppingListMenu.h"
 #include "rewards/videos/FreeCharacterMenu.h"
 #include "rewards/wheel/MenuWheelSpin.h"
 #include "rewards/wordhunt/MenuDailyTask.h"
@@ -69,7 +68,7 @@ void NMenuManager::DisplayMissionsMenu() {
 }
 
 void NMenuManager::DisplayPauseMenu() {
-    if (m_MenuResurrection && m_MenuResurrection->IsPanelShowing()) return;
+    if (m_MenuResurrection->IsPanelShowing()) return;
     if (m_MenuPlay->ResumeCountdownLabel->Object().IsActiveSelf()) return;
     PushMenu(m_MenuPause);
 }

@@ -6,7 +6,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
-#include "profile/Saved.h"
 
 void Topbar::Assemble() {
     const Layout layout = Layout::Load("Topbar");

@@ -20,7 +20,7 @@ void Audio::OpenLoopback() {
 }
 
 void Audio::Close() {
-    AudioSource::ForEachLive([](AudioSource& source) { source.Silence(); });
+    Hold();
     AudioDevice::current.reset();
 }
 
@@ -28,6 +28,11 @@ void Audio::Tick() {
     AudioSource::ForEachLive([](AudioSource& source) { source.Tick(Time::RealDelta()); });
 }
 
+void Audio::Hold() {
+    AudioSource::ForEachLive([](AudioSource& source) { source.Silence(); });
+}
+
 std::vector<float> Audio::Listen(float seconds) {
-    return AudioDevice::current ? AudioDevice::current->Render(RoundToInt(seconds * LoopbackRate)) : std::vector<float>();
+    return AudioDevice::current ? AudioDevice::current->Render(RoundToInt(seconds * LoopbackRate))
+                                : std::vector<float>();
 }

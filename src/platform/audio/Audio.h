@@ -14,6 +14,8 @@ public:
     static void Close();
     /// Once a frame: moves the sources' playing state on and tells the device what has changed.
     static void Tick();
+    /// In place of Tick: nothing is heard, and the sources go on from where they were at the next Tick.
+    static void Hold();
 
     /// The next stretch of the loopback device's output, mixed down to one channel.
     static std::vector<float> Listen(float seconds);

@@ -100,7 +100,7 @@ void Engine::RunFrame(float realDelta) {
             Canvas::HandleInput();
         });
     }
-    Audio::Tick();
+    suspension ? Audio::Hold() : Audio::Tick();
     Preferences::Tick(realDelta);
 }
 

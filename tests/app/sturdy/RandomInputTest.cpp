@@ -49,6 +49,8 @@ TEST_P(RandomInputTest, NeverThrowsOverdrawsOrTrapsThePlayer) {
                                     "ChestCoinNumber", "ChestAdNumber", "ChestGemNumber", "currentXP"}) {
             ASSERT_GE(Driver::Field(balance).AsInt(), 0) << balance;
         }
+        // Popping the last screen would quit the game without asking.
+        ASSERT_TRUE(Driver::Field("scene").AsText() != "main" || !Driver::Field("menu").AsText().empty());
         const std::string now = Whereabouts();
         unchanged = std::exchange(place, now) == now ? unchanged + 1 : 0;
         ASSERT_LT(unchanged, Patience) << place << "\n" << Driver::DescribeScreen();

@@ -1,6 +1,7 @@
 #include "driver/GameTest.h"
 #include "missions/random/MissionManager.h"
 #include "missions/random/MissionTable.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "profile/PlayerData.h"
 
@@ -62,4 +63,12 @@ TEST_F(RandomMissionsTest, LeavingThroughPauseDropsSingleRunProgressOnly) {
     Play("tap HomeButton");
     EXPECT_EQ(Stored(1).currentValue, 0);
     EXPECT_GT(Stored(2).currentValue, 0);
+}
+
+TEST_F(RandomMissionsTest, QuittingInTheMiddleOfARunPaysWhatWasCompleted) {
+    LaunchWithMissions();
+    Play("tap PLAY\nwait 0.5");
+    MissionManager::instance->AddProgress(MissionCode::Jumps, 2);
+    Scenes::TellQuit();
+    Play("assert Coins = 250\nassert currentXP = 3");
 }

@@ -2,6 +2,7 @@
 #include "missions/xp/XPFreePopup.h"
 #include "platform/core/Clock.h"
 #include "platform/input/Input.h"
+#include "platform/net/RemoteConfig.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
@@ -56,7 +57,8 @@ TEST_F(LevelsTest, PopupsOwedFromTheLastSessionArePaidAtTheStart) {
     ContinueThrough(15, 24);
     Play("assert AztecUnlocked = 1\nassert SpookyTownUnlocked = 1\nassert ArcticUnlocked = 0");
     for (const char* board : {"Boards/Shark", "Boards/Ghost"}) {
-        EXPECT_TRUE(std::ranges::find(HoverboardData::All(), board, &HoverboardData::ResourcePath)->IsUnlocked()) << board;
+        EXPECT_TRUE(std::ranges::find(HoverboardData::All(), board, &HoverboardData::ResourcePath)->IsUnlocked())
+            << board;
     }
 
     PlayerData::currentXP = 676;
@@ -81,4 +83,29 @@ TEST_F(LevelsTest, TheChestGivesEightVideosADayAlsoWestOfGreenwich) {
     TapTheChest();
     Play("expect WATCH ADS FOR FREE XP!");
     EXPECT_EQ(PlayerData::FreeXPRemaining, 8);
+}
+
+TEST_F(LevelsTest, TheXPScreenShowsTheNextLevelsRewardsWithoutPayingThem) {
+    LaunchAsRegular();
+    const auto open = [this](int level) {
+        PlayerData::CurrentXPRank = PlayerData::ScoreMultiplier = level;
+        Play(fmt::format("tap XPButton\nexpect LEVEL {}\nwait 1\ncheck", level));
+    };
+    open(4);
+    Play("expect ARCTIC\nexpect x5\nabsent DELUXE CHEST\nassert ArcticUnlocked = 0\ntap exitButton");
+    open(24);
+    Play("absent ARCTIC\nabsent x25\ntap exitButton");
+    Play("tap Characters\nexpect x24");
+}
+
+TEST_F(LevelsTest, AWorldThatUnlocksOutsideTheTableLeavesTheChestInItsPlace) {
+    LaunchAsRegular();
+    RemoteConfig::Activate(Json::Object({{"Environment_Level_Unlock_1", 25}, {"Environment_Level_Unlock_2", -1}}));
+    Scenes::Load("main");
+    RunSeconds(1);
+    PlayerData::CurrentXPRank = PlayerData::ScoreMultiplier = 4;
+    PlayerData::TargetXP = 0;
+    PlayerData::currentXP = 95;
+    ContinueThrough(5, 5);
+    Play("assert ChestGemNumber = 1\nassert ArcticUnlocked = 0");
 }

@@ -1,8 +1,8 @@
-#include "platform/audio/Audio.h"
-
 #include <fstream>
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
@@ -23,7 +23,8 @@ void WriteTone(const std::filesystem::path& file) {
     put(16, std::uint16_t{1}, std::uint16_t{1}, Rate, Rate * 2, std::uint16_t{2}, std::uint16_t{16});
     out << "data";
     put(Samples * 2);
-    for (std::uint32_t i = 0; i < Samples; ++i) put(static_cast<std::int16_t>(16000 * std::sin(2 * Pi * ToneFrequency * i / Rate)));
+    for (std::uint32_t i = 0; i < Samples; ++i)
+        put(static_cast<std::int16_t>(16000 * std::sin(2 * Pi * ToneFrequency * i / Rate)));
 }
 
 class AudioTest : public EngineTest {
@@ -54,6 +55,18 @@ protected:
 
     AudioSource& source = SceneObject::Create("Speaker").Add<AudioSource>();
 };
+
+TEST_F(AudioTest, ASoundWaitsInSilenceWhileTheGameIsSuspended) {
+    Audio::OpenLoopback();
+    source.Play();
+    EXPECT_GT(Hear().loudness, 0.1f);
+    bool suspended = true;
+    Engine::Suspend([&](float) { return suspended; });
+    EXPECT_LT(Hear().loudness, 0.001f);
+    RunFrames(60);  // Longer than the tone.
+    suspended = false;
+    EXPECT_GT(Hear().loudness, 0.1f);
+}
 
 TEST_F(AudioTest, PitchVolumeMuteAndPauseAreHeard) {
     Audio::OpenLoopback();

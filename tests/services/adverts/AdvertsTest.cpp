@@ -79,7 +79,8 @@ TEST_F(AdvertsTest, OfflineThereIsAMessageAndVideosComeBackWithTheConnection) {
 TEST_F(AdvertsTest, TheAgeDecidesTheContentRatingAndTheChildFlag) {
     LaunchAsRegular();
     using enum AdContentRating;
-    for (const auto& [age, rating, child] : {std::tuple{6, G, true}, {7, PG, true}, {12, T, true}, {13, T, false}, {18, MA, false}}) {
+    for (const auto& [age, rating, child] :
+         {std::tuple{6, G, true}, {7, PG, true}, {12, T, true}, {13, T, false}, {18, MA, false}}) {
         csVeskRun::Instance->PlayersAge = age;
         Adverts().Create();
         RunFrames(2);
@@ -98,4 +99,30 @@ TEST_F(AdvertsTest, CreatingTheAdvertsAgainTakesAShowingBannerAway) {
     Adverts().Create();
     Play("absent Placeholder advert");
     EXPECT_EQ(Adverts().Banner.GetBannerHeight(), 0);
+}
+
+TEST_F(AdvertsTest, AVideoThatFailsToShowPaysNothingAndTheNextOneWorks) {
+    LaunchAsRegular();
+    ASSERT_TRUE(RunUntil([] { return Adverts().Rewarded.IsReady(); }));
+    int closings = 0;
+    Adverts().Rewarded.RewardedAdClosing.Connect(&Adverts(), [&] { ++closings; });
+    // The provider cannot show an advert while something else holds the screen.
+    Engine::Suspend([](float) { return false; });
+    VideoRewardHelper::Instance()->WatchVideo(RewardType::basicGem);
+    Play("expect No Video Available\ntap okayBtn\nwait 2\nassert Gems = 0");
+    Ask(RewardType::basicGem);
+    Play("expect You've earned 1 Gems!\ntap okayBtn\nwait 1\nabsent No Video Available\nassert Gems = 1");
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(AdvertsTest, EveryFourthExitFromTheShopShowsAnInterstitial) {
+    Settings::Set("showPlaceholderAdverts", true);
+    LaunchAsRegular();
+    ASSERT_TRUE(RunUntil([] { return Adverts().Interstitial.IsReady(); }));
+    for (int exit = 1; exit <= 4; ++exit) {
+        Play("tap Shop\ntap homeButton");
+        EXPECT_EQ(Engine::IsSuspended(), exit == 4) << exit;
+    }
+    Play("tap CloseAdvert\ntap PLAY\nassert menu = MenuPlay");
+    EXPECT_EQ(PlayerData::ShopInter, 0);
 }

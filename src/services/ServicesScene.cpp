@@ -1,5 +1,6 @@
 #include "services/ServicesScene.h"
 
+#include "profile/PlayerData.h"
 #include "services/adverts/VideoRewardHelper.h"
 #include "services/age/SliderAgePage.h"
 #include "services/consent/QLConsentForm.h"
@@ -7,6 +8,7 @@
 #include "services/leaderboards/MenuHighScore.h"
 #include "services/moregames/KelpieMoreGamesManager.h"
 #include "services/notifications/NotificationsManager.h"
+#include "services/rating/QLRatingsManager.h"
 #include "services/rating/RateMeMenu.h"
 
 void AssembleServices() {
@@ -17,5 +19,6 @@ void AssembleServices() {
     LeaderboardMenu::Assemble();
     MenuHighScore::Assemble();
     RateMeMenu::Assemble();
+    PlayerData::RatingsVersion = QLRatingsManager::VersionText;
     SceneObject::Create("NotificationsManager").Add<NotificationsManager>();
 }

@@ -13,9 +13,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "player/audio/GameAudioController.h"
 #include "rewards/chests/ChestOpening.h"
 #include "rewards/scratchcards/ScratchcardMenu.h"
+#include "services/moregames/KelpieMoreGamesManager.h"
+#include "services/rating/RateMeMenu.h"
 #include "world/environments/BMXEnvironmentManager.h"
 
 namespace {
@@ -71,6 +74,10 @@ void NMenuManager::FrameStep() {
     // These two cover the top screen without being on the stack, and have to be played to their end.
     if (chestOpeningPopup->IsPanelShowing() || scratchcardPopup->IsPanelShowing()) {
         CloseOverlay();
+    } else if (auto* prompt = Scenes::Find<RateMeMenu>(); prompt && prompt->IsShowing()) {
+        if (!CloseOverlay()) prompt->Decline();
+    } else if (m_MoreGames->IsPanelShowing() && Top() != m_MoreGames) {
+        if (!CloseOverlay()) m_MoreGames->BackButtonOnClick();
     } else if (IMenu* top = Top()) {
         top->OnBackButtonPressed();
     }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int LongestSide = 8192;
-
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
@@ -19,10 +17,30 @@ Stream Open(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
+/// The big-endian number at this place; bytes beyond the end are left out.
+std::uint32_t NumberAt(std::string_view bytes, size_t at, size_t length) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), length)) number = number << 8 | byte;
+    return number;
+}
+
+std::uint32_t LongestSideOfPng(std::string_view bytes) {
+    return std::max(NumberAt(bytes, 16, 4), NumberAt(bytes, 20, 4));
+}
+
+/// Walks the segments up to the frame header; a file without one counts as endless.
+std::uint32_t LongestSideOfJpeg(std::string_view bytes) {
+    for (size_t at = 2; NumberAt(bytes, at, 1) == 0xFF; at += 2 + NumberAt(bytes, at + 2, 2)) {
+        const std::uint32_t marker = NumberAt(bytes, at + 1, 1);
+        if (marker >= 0xC0 && marker <= 0xC2) return std::max(NumberAt(bytes, at + 5, 2), NumberAt(bytes, at + 7, 2));
+    }
+    return UINT32_MAX;
+}
+
 /// Takes the surface over.
 std::optional<Bitmap> FromSurface(SDL_Surface* loaded) {
     const Surface source(loaded, SDL_FreeSurface);
-    if (!source || std::max(source->w, source->h) > LongestSide) return std::nullopt;
+    if (!source || std::max(source->w, source->h) > Bitmap::LongestSide) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) return std::nullopt;
     Bitmap bitmap(rgba->w, rgba->h);
@@ -54,18 +72,24 @@ std::string Encode(const Bitmap& bitmap, Save save) {
 }  // namespace
 
 Pixel Pixel::From(Colour colour) {
-    const auto toByte = [](float channel) { return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); };
+    const auto toByte = [](float channel) {
+        return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+    };
     return {toByte(colour.r), toByte(colour.g), toByte(colour.b), toByte(colour.a)};
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : m_Width(std::max(width, 0)), m_Height(std::max(height, 0)), m_Pixels(static_cast<size_t>(m_Width) * m_Height, fill) {}
+    : m_Width(std::max(width, 0)),
+      m_Height(std::max(height, 0)),
+      m_Pixels(static_cast<size_t>(m_Width) * m_Height, fill) {}
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longestSide) {
     const Stream stream = Open(bytes);
     if (!stream) return std::nullopt;
-    if (IMG_isPNG(stream.get())) return FromSurface(IMG_LoadPNG_RW(stream.get()));
-    if (IMG_isJPG(stream.get())) return FromSurface(IMG_LoadJPG_RW(stream.get()));
+    // A small file can unpack to gigabytes, so its header is asked first.
+    const auto limit = static_cast<std::uint32_t>(longestSide);
+    if (IMG_isPNG(stream.get()) && LongestSideOfPng(bytes) <= limit) return FromSurface(IMG_LoadPNG_RW(stream.get()));
+    if (IMG_isJPG(stream.get()) && LongestSideOfJpeg(bytes) <= limit) return FromSurface(IMG_LoadJPG_RW(stream.get()));
     return std::nullopt;
 }
 
@@ -87,7 +111,8 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 void Bitmap::FlipVertically() {

@@ -19,11 +19,13 @@ struct Pixel {
 /// A picture in memory, top row first.
 class Bitmap {
 public:
+    static constexpr int LongestSide = 8192;
+
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged or claim an absurd size.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged or claim a side that is too long.
+    static std::optional<Bitmap> Decode(std::string_view bytes, int longestSide = LongestSide);
     /// Draws an SVG document as large as fits into this size; 0 by 0 stands for its own size.
     static std::optional<Bitmap> FromSvg(std::string_view document, int width = 0, int height = 0);
     /// Reads back this part of what has been drawn; y counts from the bottom.

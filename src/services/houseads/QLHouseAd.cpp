@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int LargestUselessSide = 20;
+/// Unpacking and caching a larger picture would hold up the frame.
+constexpr int LongestUsefulSide = 2048;
 constexpr size_t LongestSlotId = 200;
 
 }  // namespace
@@ -28,7 +30,7 @@ std::optional<std::filesystem::path> QLHouseAd::ImageFile() const {
 bool QLHouseAd::LoadLocalImage(std::string_view owner) {
     const auto file = ImageFile();
     if (!file || !Files::Exists(*file)) return false;
-    auto pixels = Bitmap::Decode(Files::Read(*file).value_or(""));
+    auto pixels = Bitmap::Decode(Files::Read(*file).value_or(""), LongestUsefulSide);
     if (!pixels || std::min(pixels->Width(), pixels->Height()) <= LargestUselessSide) {
         Log::Error("{}.GetLocalImage() - Error loading image: {}", owner, file->string());
         return false;
@@ -40,7 +42,7 @@ bool QLHouseAd::LoadLocalImage(std::string_view owner) {
 Routine QLHouseAd::DownloadImage(Shared advert, std::shared_ptr<std::string> error) {
     const HttpRequest request = Http::Get(advert->imageURL);
     co_await request.Finished();
-    auto pixels = request.Succeeded() ? Bitmap::Decode(request.Body()) : std::nullopt;
+    auto pixels = request.Succeeded() ? Bitmap::Decode(request.Body(), LongestUsefulSide) : std::nullopt;
     if (!pixels) {
         *error = request.Succeeded() ? "the reply is not a picture" : request.Error();
         co_return;

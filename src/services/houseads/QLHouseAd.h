@@ -13,6 +13,9 @@ class Texture;
 struct QLHouseAd {
     using Shared = std::shared_ptr<QLHouseAd>;
 
+    /// In bytes. No real feed comes near it, and reading a longer one would hold up the frame.
+    static constexpr size_t LongestFeed = 256 << 10;
+
     std::string slotId;
     /// The version of its image.
     int updateTime = 0;

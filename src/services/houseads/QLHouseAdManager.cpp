@@ -16,6 +16,7 @@ constexpr const char* LogName = "QLHouseAdManager";
 constexpr const char* LastUpdateKey = "TimeOfLastAdvertUpdate";
 constexpr float DownloadDelay = 2;
 constexpr float ImageRetrySeconds = 1;
+constexpr size_t MostAdverts = 256;
 
 std::filesystem::path xmlCacheFilePath() {
     return QLHouseAd::CacheFolder() / "advertCache.xml";
@@ -63,10 +64,10 @@ void QLHouseAdManager::LoadXmlFromCache() {
     if (!Files::Exists(xmlCacheFilePath()) || !ParseXmlFile(Files::Read(xmlCacheFilePath()).value_or(""))) {
         return Log::Info("QLHouseAdManager: XML Cache Not Found.");
     }
-    advertDataUpdated.Raise();
+    AdvertDataUpdated();
     for (const auto& advert : m_AdvertList) {
         if (!advert->image) advert->LoadLocalImage(LogName);
-        advertImageDownloaded.Raise(advert->slotId);
+        AdvertImageDownloaded(advert->slotId);
     }
 }
 
@@ -84,7 +85,7 @@ bool QLHouseAdManager::ParseXmlFile(const std::string& source) {
         const auto advert = ReadAdvert(*element);
         const auto known = std::ranges::find(m_AdvertList, advert->slotId, &QLHouseAd::slotId);
         if (known == m_AdvertList.end()) {
-            m_AdvertList.push_back(advert);
+            if (m_AdvertList.size() < MostAdverts) m_AdvertList.push_back(advert);
         } else if ((*known)->updateTime != advert->updateTime) {
             *known = advert;
         }
@@ -100,7 +101,7 @@ Routine QLHouseAdManager::DownloadXml() {
         Log::Error("QLHouseAdManager: Xml download string was empty");
     } else {
         const std::string url = base + "/true";
-        const HttpRequest request = Http::Get(url);
+        const HttpRequest request = Http::Get(url, {.sizeLimit = QLHouseAd::LongestFeed});
         co_await request.Finished();
         if (!request.Succeeded()) {
             Log::Error("Xml Download Error({}): {}", Url::ForLog(url), request.Error());
@@ -111,7 +112,7 @@ Routine QLHouseAdManager::DownloadXml() {
             Preferences::Save();
             downloaded = true;
             Files::Write(xmlCacheFilePath(), request.Body());
-            advertDataUpdated.Raise();
+            AdvertDataUpdated();
         }
     }
     m_AdSlots.emplace();
@@ -133,7 +134,7 @@ Routine QLHouseAdManager::DownloadImageForAdvert(QLHouseAd::Shared advert) {
     if (advert->LoadLocalImage(LogName)) co_return;
     const auto error = std::make_shared<std::string>();
     co_await QLHouseAd::DownloadImage(advert, error);
-    if (advert->image) co_return advertImageDownloaded.Raise(advert->slotId);
+    if (advert->image) co_return AdvertImageDownloaded(advert->slotId);
     Log::Error("Image Download error: {}", *error);
     co_await Seconds(ImageRetrySeconds);
 }

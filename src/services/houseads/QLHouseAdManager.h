@@ -37,6 +37,9 @@ public:
 private:
     void FrameStep() override;
 
+    void AdvertDataUpdated() const { advertDataUpdated.Raise(); }
+    void AdvertImageDownloaded(const std::string& slotId) const { advertImageDownloaded.Raise(slotId); }
+
     void LoadXmlFromCache();
     /// False, with nothing changed, for a text that is no feed.
     bool ParseXmlFile(const std::string& source);

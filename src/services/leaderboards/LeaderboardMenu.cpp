@@ -3,6 +3,7 @@
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
+#include "platform/input/Input.h"
 #include "platform/storage/Resources.h"
 #include "profile/PlayerData.h"
 #include "services/leaderboards/LeaderboardObject.h"
@@ -40,6 +41,9 @@ void LeaderboardMenu::Bind(const Layout& layout) {
     layout.OnClick("homeBtn", this, &LeaderboardMenu::OnHomeBtnPressed);
     layout.OnClick("closeBtn", this, &LeaderboardMenu::OnHomeBtnPressed);
     layout.OnClick("confirmBtn", this, &LeaderboardMenu::OnConfirmBtnPressed);
+    nameField->onEndEdit.Connect(this, [this](const std::string&) {
+        if (std::ranges::count(Input::TypedKeys(), Key::Return) > 0) OnConfirmBtnPressed();
+    });
 }
 
 void LeaderboardMenu::StartStep() {

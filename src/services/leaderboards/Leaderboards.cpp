@@ -147,10 +147,9 @@ Routine Leaderboards::RequestWeekly(Identity identity) {
         // The three lowest tiers are read without their last entry; the server's format may rely on that.
         const size_t skipped = tier <= MedalTypes::Silver ? 1 : 0;
         for (size_t index = 0; index + skipped < entries.size(); ++index) Take(entries[index], tier, TierList(tier));
-        SortByScore(TierList(tier));
         OverallWeeklyScore.insert(OverallWeeklyScore.end(), TierList(tier).begin(), TierList(tier).end());
     }
-    SortByScore(OverallWeeklyScore);
+    SortUsersWeeklyScore();
     GotWeeklyScores = true;
 }
 
@@ -160,7 +159,7 @@ Routine Leaderboards::RequestFriends(Identity identity) {
     const auto scores = std::make_shared<Json>();
     co_await RequestBoard("/scores/friends", identity, scores);
     for (const Json& entry : scores->Items()) Take(entry, MedalTypes::None, FriendsScores);
-    SortByScore(FriendsScores);
+    SortFriendsScore();
     GotFriendsScores = scores->Exists();
 }
 
@@ -171,7 +170,21 @@ Routine Leaderboards::RequestAllTime(Identity identity) {
     for (const Json& entry : scores->Items()) {
         if (entry["platform"].AsInt() == static_cast<int>(PlatformTypes::Facebook)) co_await Seconds(AllTimePause);
     }
+    SortUserAllTImeScore();
     GotAllTimeScores = scores->Exists();
+}
+
+void Leaderboards::SortUsersWeeklyScore() {
+    for (const MedalTypes tier : EnumValues<MedalTypes>()) SortByScore(TierList(tier));
+    SortByScore(OverallWeeklyScore);
+}
+
+void Leaderboards::SortFriendsScore() {
+    SortByScore(FriendsScores);
+}
+
+void Leaderboards::SortUserAllTImeScore() {
+    SortByScore(OverallScores);
 }
 
 DateTime Leaderboards::GetResetTime() const {

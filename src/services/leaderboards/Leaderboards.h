@@ -74,6 +74,9 @@ private:
     Routine RequestFriends(Identity identity);
     Routine RequestAllTime(Identity identity);
     std::vector<WeeklyScore>& TierList(MedalTypes tier);
+    void SortUsersWeeklyScore();
+    void SortFriendsScore();
+    void SortUserAllTImeScore();
 
     RoutineHandle WeeklyBoardCoRo, FriendsBoardCoRo;
 };

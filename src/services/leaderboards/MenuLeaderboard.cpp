@@ -5,6 +5,7 @@
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "services/leaderboards/Leaderboards.h"
@@ -16,6 +17,7 @@ using PlayerRank = PlayerEntry::PlayerRank;
 
 /// More rows than anyone scrolls through would only hold up the frame.
 constexpr size_t MostRows = 300;
+constexpr size_t LongestName = 16;
 
 Leaderboards::Identity Player() {
     return {KTHelpers::FacebookID(), KTHelpers::FacebookAccessToken(), KTHelpers::FacebookFriendsID()};
@@ -78,7 +80,11 @@ void MenuLeaderboard::OpenTopRunOnClick() {
     SelectTab(true);
     openedWeekly = false;
     ClearWeekly();
-    for (const Tier& tier : m_Tiers) tier.empty->SetActive(true);
+    for (const Tier& tier : m_Tiers) {
+        tier.empty->SetActive(true);
+        tier.best->text.clear();
+    }
+    Connecting->SetActive(true);
     Leaderboards::Instance().GetWeeklyScores(Player());
 }
 
@@ -116,13 +122,13 @@ void MenuLeaderboard::SetUpWeeklyPage() {
         entry.rank = rank;
         entry.IsOdd = KTHelpers::IsOdd(static_cast<int>(index));
         entry.SetUp();
-        entry.PlayerName->text = fmt::format("{:.40}", scores[index].name);
-        entry.PlayerScore->text = fmt::format("{:.7g}", scores[index].score);
+        entry.PlayerName->text = Strings::FirstCharacters(scores[index].name, LongestName);
+        entry.PlayerScore->text = fmt::format("{:.7G}", scores[index].score);
         if (scores[index].who == Leaderboards::RelationshipTypes::CurrentUser) entry.MarkAsPlayer();
 
-        // The list is sorted, so a tier's first row is its best.
-        if (tier.empty->IsActiveSelf() && rank != PlayerRank::Unranked)
-            tier.best->text = fmt::format("BEST: {}", entry.PlayerScore->text);
+        // The list is sorted, so a tier's first row is its best. Diamond only boasts of the best of all.
+        const bool isBest = rank == PlayerRank::Diamond ? index == 0 : tier.empty->IsActiveSelf();
+        if (isBest && rank != PlayerRank::Unranked) tier.best->text = fmt::format("BEST: {}", entry.PlayerScore->text);
         tier.empty->SetActive(false);
     }
 }
@@ -134,4 +140,5 @@ void MenuLeaderboard::CheckTimeBeforeReset() {
                                 ? "Next starts soon!"
                                 : fmt::format("{} days | {} hours | {} mins | {} secs", left.Days(), left.Hours(),
                                               left.Minutes(), left.Seconds());
+    if (DeathScreenTimeBeforeReset) DeathScreenTimeBeforeReset->text = TimeBeforeReset->text;
 }

@@ -14,6 +14,8 @@ public:
     static MenuLeaderboard* Assemble() { return Load<MenuLeaderboard>("MenuLeaderboard"); }
 
     std::vector<std::shared_ptr<KTCollectableRun>> CollectablePlayers;
+    /// Another screen's copy of the countdown, if one is set.
+    Handle<Text> DeathScreenTimeBeforeReset;
 
     void Show() override;
     void OnBackButtonPressed() override;

@@ -61,10 +61,13 @@ void KelpieMoreGamesManager::Show() {
     freeCoins->Init(FreeCoins, MoreGamesFreeCoins::RewardType::Coins);
     Analytics::LogEvent("MainMenuButtons", "ButtonClicked", "MoreGames");
     IMenu::Show();
+    m_Beneath = NMenuManager::Manager->Top();
 }
 
 void KelpieMoreGamesManager::FrameStep() {
     if (!IsPanelShowing()) return;
+    // The top bar stays in reach, and can lead to another screen.
+    if (NMenuManager::Manager->Top() != m_Beneath) return Hide();
     freeCoins->UpdateTime();
     FitBannerSpacers();
 }
@@ -101,7 +104,7 @@ void KelpieMoreGamesManager::LoadFromCache() {
     }
     for (const auto& advert : adverts) {
         advert->LoadLocalImage(LogName);
-        advertImageDownloaded.Raise(advert->slotId);
+        AdvertImageDownloaded(advert->slotId);
     }
 }
 
@@ -109,7 +112,7 @@ Routine KelpieMoreGamesManager::DownloadFeed() {
     co_await Seconds(DownloadDelay);
     const auto url = Settings::Url("advertHost", "/ad/71.json");
     if (!url) co_return;
-    const HttpRequest request = Http::Get(*url);
+    const HttpRequest request = Http::Get(*url, {.sizeLimit = QLHouseAd::LongestFeed});
     co_await request.Finished();
     if (!request.Succeeded()) Log::Info("KTMGManager: {}", request.Error());
     if (!request.Succeeded() || request.Body().empty())

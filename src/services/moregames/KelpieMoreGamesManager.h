@@ -28,6 +28,7 @@ private:
     void FrameStep() override;
     void OnQuit() override;
 
+    void AdvertImageDownloaded(const std::string& slotId) const { advertImageDownloaded.Raise(slotId); }
     Routine PollFeed();
     void LoadFromCache();
     Routine DownloadFeed();
@@ -38,6 +39,8 @@ private:
 
     Handle<SceneObject> adParent, m_NoGames;
     Handle<MoreGamesFreeCoins> freeCoins;
+    /// The top screen when the page was opened.
+    Handle<IMenu> m_Beneath;
 
     std::vector<QLHouseAd::Shared> adverts;
     bool downloadedJson = false;

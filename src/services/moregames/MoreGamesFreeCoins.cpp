@@ -26,6 +26,8 @@ MoreGamesFreeCoins::MoreGamesFreeCoins(const Layout& tile, SceneObject& panel)
     tile.Bind(rewardSprite, "rewardSprite");
     tile.Bind(tick, "tick");
     tile.Bind(m_Timer, "Timer");
+    // What has landed would stay on the counter as a speck.
+    m_Flight.endSize = Vec2(0);
 }
 
 void MoreGamesFreeCoins::Init(int rewardAmount, RewardType type) {

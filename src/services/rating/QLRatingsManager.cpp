@@ -15,6 +15,14 @@ QLRatingsManager& QLRatingsManager::Manager() {
     return *m_CurrentManager;
 }
 
+std::optional<std::string> QLRatingsManager::VersionText() {
+    try {
+        return std::to_string(Manager().GetVersion());
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+}
+
 bool QLRatingsManager::HasRated() {
     return Preferences::GetInt("HasRated") == 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 /// Counts launches and remembers whether the player has been sent to rate the game.
@@ -7,6 +8,8 @@ class QLRatingsManager {
 public:
     /// The first use makes it, and counts this launch.
     static QLRatingsManager& Manager();
+    /// For the profile: the manager's version, or none where the platform gives none.
+    static std::optional<std::string> VersionText();
     virtual ~QLRatingsManager() = default;
 
     int m_TimesInitialized = 0;

@@ -31,6 +31,10 @@ void RateMeMenu::Assemble() {
     layout.OnClick("noSecond", &menu, &RateMeMenu::CloseRateMeSecond);
 }
 
+bool RateMeMenu::IsShowing() const {
+    return Panel->IsActiveSelf();
+}
+
 void RateMeMenu::ShowScreen(bool first) {
     firstHolder->SetActive(first);
     secondHolder->SetActive(!first);
@@ -60,6 +64,10 @@ void RateMeMenu::ConfirmRating() {
         Log::Info("RateMeMenu: \"storeHost\" is not set, so there is no page to open");
     }
     LogStep("User_Rated");
+}
+
+void RateMeMenu::Decline() {
+    firstHolder->IsActiveSelf() ? CloseRateMeFirst() : CloseRateMeSecond();
 }
 
 void RateMeMenu::Close(const char* step) {

@@ -91,6 +91,17 @@ TEST_F(HouseAdsTest, ASurfaceSkipsThisGameAndFallsBackOnItsOwnLink) {
     EXPECT_EQ(Events("houseads").at(0)["clicked"].AsText(), "board1");
 }
 
+TEST_F(HouseAdsTest, AnImageTooLargeToUnpackInAFrameIsRefused) {
+    m_Server.Answer("/wide.png", {.body = Png(2049, 30)});
+    m_Server.Answer("/tall.jpg", {.body = Bitmap(30, 2049).EncodeJpeg()});
+    m_Server.Answer("/fine.jpg", {.body = Bitmap(30, 2048).EncodeJpeg()});
+    Fetch(Ad("wide", 1, "a", true, "/wide.png") + Ad("tall", 1, "b", true, "/tall.jpg") +
+          Ad("fine", 1, "c", true, "/fine.jpg"));
+    ASSERT_TRUE(WaitUntil([] { return Manager().GetAdvertAtSlot("fine") != nullptr; }));
+    EXPECT_FALSE(Manager().GetAdvertAtSlot("wide"));
+    EXPECT_FALSE(Manager().GetAdvertAtSlot("tall"));
+}
+
 TEST_F(HouseAdsTest, AFeedOfThousandsIsCutShort) {
     std::string ads;
     for (int index = 0; index < 5000; ++index) ads += fmt::format(R"(<ad slotid="[{}]"/>)", index);

@@ -2,6 +2,7 @@
 #include "profile/PlayerData.h"
 #include "services/OnlineTest.h"
 #include "services/leaderboards/LeaderboardMenu.h"
+#include "services/leaderboards/MenuHighScore.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(TopTenTest, TheNewBestScreenLeadsOnToTheEndOfTheRun) {
     Play("tap PLAY\nuntil menu = MenuEndOfLevel");
     PlayerData::BestScore = 12345.f;
     for (const char* wayOn : {"tap TapToContinue", "key Escape"}) {
-        Menus().DisplayMenuHighScore(false);
+        Menus().PushMenu(Menus().m_MenuHighScore);
         Play(fmt::format("expect 12,345\nwait 3\n{}\nuntil menu = MenuEndOfLevel", wayOn));
     }
 }

@@ -123,8 +123,10 @@ TEST_F(MoreGamesTest, AStoredClaimHoldsUnlessItsTimeCannotBeRead) {
     Play("tap MoreGamesButton\nwait 1\ntap ClaimButton\nwait 2\nassert Coins = 200");
 }
 
-TEST_F(MoreGamesTest, TheBackKeyClosesThePageAndNotTheGame) {
+TEST_F(MoreGamesTest, TheBackKeyAndTheWayToTheShopCloseThePage) {
     LaunchAsRegular();
     Play("tap MoreGamesButton\nwait 1\nkey Escape\nwait 0.5\nabsent Are You Sure?\nassert menu = MenuMain2");
+    EXPECT_FALSE(Menus().m_MoreGames->IsPanelShowing());
+    Play("tap MoreGamesButton\nwait 1\ntap coinsButton\nwait 0.1\nassert menu = NewShopMenu");
     EXPECT_FALSE(Menus().m_MoreGames->IsPanelShowing());
 }

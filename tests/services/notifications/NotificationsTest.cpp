@@ -50,6 +50,6 @@ TEST_F(NotificationsTest, ALaunchClearsOldRemindersAndThoseThatAreNotDueStayAway
 
 TEST_F(NotificationsTest, TheSwitchInTheSettingsTurnsThemOff) {
     LaunchAsRegular();
-    Play("focus off\nfocus on\ntap settingsButton\nwait 1\ntap Notifications\nfocus off");
+    Play("focus off\nfocus on\ntap settingsButton\nwait 1\ntap NotificationsToggle\nfocus off");
     EXPECT_TRUE(Schedule().empty());
 }

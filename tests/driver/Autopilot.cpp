@@ -1,5 +1,6 @@
 #include "driver/Autopilot.h"
 
+#include <numeric>
 #include <unordered_map>
 
 #include "driver/Course.h"
@@ -194,6 +195,7 @@ private:
     }
 
     Ghost Follow(Ghost ghost, std::optional<Key> swipe) const {
+        const float startX = ghost.x;
         for (const Moment& moment : m_Beat) {
             Advance(ghost, moment);
             // A key's stroke is recognised in its second frame.
@@ -202,7 +204,8 @@ private:
             ghost.Swipe(*std::exchange(swipe, std::nullopt));
         }
         for (const Course::Prize& prize : m_Prizes) {
-            if (std::abs(prize.position.x - ghost.x) < 0.4f && std::abs(prize.position.y - ghost.y) < 0.9f)
+            if (std::abs(prize.position.x - std::midpoint(startX, ghost.x)) < 0.4f &&
+                std::abs(prize.position.y - ghost.y) < 0.9f)
                 ghost.merit += prize.worth;
         }
         return ghost;

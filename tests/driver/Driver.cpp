@@ -9,6 +9,7 @@
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Scenes.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::string OneLine(const std::string& label) {
 }
 
 bool IsShown(const std::string& text) {
-    return std::ranges::any_of(Canvas::VisibleWidgets(), [&](const WidgetInfo& widget) {
+    return std::ranges::any_of(Driver::VisibleWidgets(), [&](const WidgetInfo& widget) {
         return Strings::Contains(OneLine(widget.label), text);
     });
 }
@@ -114,7 +115,7 @@ void Driver::PlayLine(std::string_view line) {
         {"until", &Driver::Until},       {"assert", &Driver::Assert},   {"check", &Driver::Check},
         {"focus", &Driver::Focus},       {"clock", &Driver::MoveClock}, {"resize", &Driver::Resize},
         {"give", &Driver::Give},         {"texts", &Driver::Texts},     {"state", &Driver::PrintState},
-        {"shot", &Driver::Shot},
+        {"shot", &Driver::Shot},         {"hold", &Driver::Hold},       {"click", &Driver::Click},
     };
     if (line.empty() || line.starts_with('#')) return;
     const std::string_view word = line.substr(0, line.find(' '));
@@ -135,6 +136,12 @@ bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
         RunFrames(1);
     }
     return true;
+}
+
+Vec2 Driver::Locate(const std::string& name) {
+    if (Scenes::CurrentName().empty()) RunFrames(1);
+    const bool isEditor = Scenes::CurrentName() == "editor";
+    return isEditor ? ReachControl(name) : Reach(name).screenRect.Centre();
 }
 
 WidgetInfo Driver::Reach(const std::string& name) {
@@ -178,7 +185,7 @@ void Driver::Wait(Argument seconds) {
 }
 
 void Driver::Tap(Argument name) {
-    Stroke(Reach(name).screenRect.Centre(), {}, 0);
+    Stroke(Locate(name), {}, 0);
 }
 
 void Driver::Drag(Argument nameAndOffset) {
@@ -186,7 +193,7 @@ void Driver::Drag(Argument nameAndOffset) {
     std::string name = nameAndOffset;
     const float dy = Number(PopWord(name));
     const float dx = Number(PopWord(name));
-    Stroke(Reach(name).screenRect.Centre(), {dx, dy}, DragFrames);
+    Stroke(Locate(name), {dx, dy}, DragFrames);
 }
 
 void Driver::Swipe(Argument direction) {
@@ -197,17 +204,28 @@ void Driver::Swipe(Argument direction) {
 }
 
 void Driver::Press(Argument key) {
+    Hold(fmt::format("{} 0", key));
+}
+
+void Driver::Hold(Argument keysAndSeconds) {
+    std::string keys = keysAndSeconds;
+    const int frames = std::max(Frames(Number(PopWord(keys))), 1);
     std::vector<Key> chord;
-    for (const std::string& name : Strings::Split(key, '+')) {
+    for (const std::string& name : Strings::Split(keys, '+')) {
         const auto parsed = Input::ParseKey(name);
         if (!parsed) Fail("there is no key \"{}\"", name);
         chord.push_back(*parsed);
     }
     for (const bool down : {true, false}) {
         for (const Key member : chord) Input::FeedKey(member, down);
-        RunFrames(1);
+        RunFrames(down ? frames : 2);
     }
-    RunFrames(1);
+}
+
+void Driver::Click(Argument place) {
+    std::string dx = place;
+    const float dy = Number(PopWord(dx));
+    Stroke(Screen::Size() / 2.0f + Vec2(Number(dx), dy), {}, 0);
 }
 
 void Driver::Type(Argument text) {
@@ -268,7 +286,7 @@ void Driver::Resize(Argument size) {
 
 std::string Driver::DescribeScreen() {
     std::string lines;
-    for (const WidgetInfo& widget : Canvas::VisibleWidgets()) {
+    for (const WidgetInfo& widget : VisibleWidgets()) {
         if (!widget.isButton && widget.label.empty()) continue;
         const char* kind = !widget.isButton ? "text" : widget.isInteractable ? "button" : "disabled button";
         lines += fmt::format("{} {}: {}\n", kind, widget.name, OneLine(widget.label));

@@ -25,6 +25,8 @@ public:
     /// A field of the state, or a saved value such as "Coins"; absent for an unknown name.
     static Json Field(const std::string& name);
     static std::string DescribeScreen();
+    /// Those of the canvas and of the editor's GUI.
+    static std::vector<WidgetInfo> VisibleWidgets();
 
 private:
     using Argument = const std::string&;
@@ -32,7 +34,11 @@ private:
     void PlayLine(std::string_view line);
     void RunFrames(int count);
     bool RunUntil(const std::function<bool()>& condition, float seconds);
+    /// The centre of the widget or of the editor's control, once it can be touched.
+    Vec2 Locate(const std::string& name);
     WidgetInfo Reach(const std::string& name);
+    /// Turns the wheel to bring it into view.
+    Vec2 ReachControl(const std::string& name);
     void Stroke(Vec2 from, Vec2 offset, int frames);
 
     void Wait(Argument seconds);
@@ -40,6 +46,8 @@ private:
     void Drag(Argument nameAndOffset);
     void Swipe(Argument direction);
     void Press(Argument key);
+    void Hold(Argument keysAndSeconds);
+    void Click(Argument place);
     void Type(Argument text);
     void Autoplay(Argument secondsAndGoal);
     void Expect(Argument text);

@@ -8,5 +8,6 @@ void GameScenes::Launch(const CommandLine& line) {
     if (!line.tracks.empty()) Resources::Redirect("JSON/LevelData", line.tracks);
     RegisterLoader();
     RegisterMain();
+    RegisterEditor();
     Scenes::Load(line.editor ? "editor" : "preloader");
 }

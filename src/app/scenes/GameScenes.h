@@ -7,6 +7,7 @@ namespace GameScenes {
 
 void RegisterLoader();
 void RegisterMain();
+void RegisterEditor();
 
 /// Registers the scenes and asks for the first one.
 void Launch(const CommandLine& line);

@@ -44,6 +44,7 @@ public:
     static constexpr size_t MaxDebugLogs = 5000;
 
     static constexpr float GridStepDefault = 1.5f;
+    static constexpr float SmallestGridStep = 0.1f;
     static inline float Gridstep = GridStepDefault;
     /// Held while an item is added to a tile, it selects the new item.
     static inline Key CreateAndSelectModifier = Key::Shift;
@@ -57,7 +58,9 @@ public:
     static inline int CoinNumberPerSpawn = 4;
     static inline Signal<> OnCoinSettingsChanged;
 
+    static constexpr Colour DetailColor = Colour::FromBytes(156, 163, 186);
+    static constexpr Colour ErrorColor = Colour::FromBytes(255, 104, 96);
     static constexpr GuiStyle LabelSelectedStyle{.colour = Colour::FromBytes(255, 184, 64), .bold = true};
-    static constexpr GuiStyle ButtonRedStyle{.colour = Colour::FromBytes(255, 104, 96)};
+    static constexpr GuiStyle ButtonRedStyle{.colour = ErrorColor};
     static constexpr Material LineMaterial{.blend = Material::Blend::Alpha, .lit = false};
 };

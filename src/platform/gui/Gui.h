@@ -68,6 +68,8 @@ public:
     static void Row(const Contents& contents);
     /// A list that scrolls, and leaves room below it for this many rows.
     static void Scroll(int rowsBelow, const Contents& contents);
+    /// At the end of a list: it keeps its last line in view, unless it has been scrolled back.
+    static void FollowEnd();
     static void Space(float pixels);
     static void Rule();
     /// In a row: moves on so that this much is left.

@@ -109,7 +109,8 @@ bool Gui::IsPointerOverLast() {
 bool Gui::Button(std::string_view text, Vec2 size, GuiStyle style, std::string_view name) {
     const ControlScope scope(style);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
-    const bool pressed = ImGui::Button(std::string(text).c_str(), {WidthOrRest(size.x), size.y});
+    const float height = size.y == Gui::Fill ? ImGui::GetContentRegionAvail().y : size.y;
+    const bool pressed = ImGui::Button(std::string(text).c_str(), {WidthOrRest(size.x), height});
     ImGui::PopStyleVar();
     GuiState::current->Record(name, text, true);
     return pressed;

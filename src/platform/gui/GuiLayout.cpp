@@ -82,6 +82,10 @@ void Gui::Scroll(int rowsBelow, const Contents& contents) {
     ImGui::EndChild();
 }
 
+void Gui::FollowEnd() {
+    if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
+}
+
 void Gui::Space(float pixels) {
     if (pixels <= 0) return;
     GuiState& state = *GuiState::current;

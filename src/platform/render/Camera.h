@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Math.h"
 #include "platform/scene/LiveComponent.h"
 
@@ -10,6 +12,8 @@ public:
     float fieldOfView = 60;
     float nearClip = 0.3f;
     float farClip = 150;
+    /// With a value there is no perspective, and the view is this many units high.
+    std::optional<float> orthographicHeight;
     /// Orders what is see-through by its depth along the view instead of by its distance.
     bool sortsByDepth = false;
 

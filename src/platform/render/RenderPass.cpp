@@ -13,16 +13,26 @@ constexpr float DownwardCurvature = 0.0018f;
 /// Over this last share of the fog's reach things sink into the ground, so that nothing tall pops up against the sky.
 constexpr float SinkingShare = 0.2f;
 
-Vec3 Rgb(Colour colour) { return {colour.r, colour.g, colour.b}; }
+Vec3 Rgb(Colour colour) {
+    return {colour.r, colour.g, colour.b};
+}
+
+Mat4 ProjectionOf(const Viewpoint& view) {
+    if (!view.orthographicHeight)
+        return glm::perspectiveLH_NO(glm::radians(view.fieldOfView), view.aspect, view.nearClip, view.farClip);
+    // It also takes in what lies behind the eye, or the ground would be cut off at the foot of the picture.
+    const Vec2 half = Vec2(view.aspect, 1) * (*view.orthographicHeight / 2);
+    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -view.farClip, view.farClip);
+}
 
 }  // namespace
 
 RenderPass::RenderPass(const Viewpoint& viewpoint, const Lighting& lighting, const Horizon& horizon)
     : m_View(viewpoint), m_Lighting(lighting), m_Horizon(horizon) {
-    m_ViewProjection = glm::perspectiveLH_NO(glm::radians(m_View.fieldOfView), m_View.aspect, m_View.nearClip, m_View.farClip) *
-                       glm::mat4_cast(glm::conjugate(m_View.rotation));
+    m_ViewProjection = ProjectionOf(m_View) * glm::mat4_cast(glm::conjugate(m_View.rotation));
     m_Ahead = Normalised(m_View.rotation * Axis::Forward * Vec3(1, 0, 1));
-    m_Curvature = glm::cross(Axis::Up, m_Ahead) * horizon.bend.x * SidewaysCurvature + Axis::Down * horizon.bend.y * DownwardCurvature;
+    m_Curvature = glm::cross(Axis::Up, m_Ahead) * horizon.bend.x * SidewaysCurvature +
+                  Axis::Down * horizon.bend.y * DownwardCurvature;
 
     const Mat4 rows = glm::transpose(m_ViewProjection);
     for (int axis = 0; axis < 3; ++axis) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/Colour.h"
 #include "platform/core/Math.h"
@@ -16,6 +17,8 @@ struct Viewpoint {
     /// Width over height.
     float aspect = 1;
     bool sortsByDepth = false;
+    /// See Camera.
+    std::optional<float> orthographicHeight;
 
     /// How far away a box is, for drawing from back to front.
     float SortingDistance(Vec3 centre, Vec3 size = Vec3(0)) const {

@@ -26,7 +26,8 @@ std::map<std::string, float> globals;
 class DrawingIn3D {
 public:
     explicit DrawingIn3D(Rect viewport) {
-        glViewport(RoundToInt(viewport.x), RoundToInt(viewport.y), RoundToInt(viewport.width), RoundToInt(viewport.height));
+        glViewport(RoundToInt(viewport.x), RoundToInt(viewport.y), RoundToInt(viewport.width),
+                   RoundToInt(viewport.height));
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_TRUE);
@@ -43,7 +44,9 @@ public:
     }
 };
 
-bool IsEmpty(Rect viewport) { return viewport.width < 1 || viewport.height < 1; }
+bool IsEmpty(Rect viewport) {
+    return viewport.width < 1 || viewport.height < 1;
+}
 
 bool IsOnStage(const Component& component) {
     for (const SceneObject* object = &component.Object(); object; object = object->Parent()) {
@@ -54,9 +57,10 @@ bool IsOnStage(const Component& component) {
 
 RenderPass ScenePass(const Camera& camera, Rect viewport) {
     const Atmosphere& air = Renderer::atmosphere;
-    const Horizon horizon{air.skyHorizon, air.fogStart, air.fogEnd, {Renderer::Global("_xVal"), Renderer::Global("_yVal")}};
-    return {{camera.Object().Position(), camera.Object().Rotation(), camera.fieldOfView, camera.nearClip, camera.farClip,
-             viewport.width / viewport.height, camera.sortsByDepth},
+    const Horizon horizon{
+        air.skyHorizon, air.fogStart, air.fogEnd, {Renderer::Global("_xVal"), Renderer::Global("_yVal")}};
+    return {{camera.Object().Position(), camera.Object().Rotation(), camera.fieldOfView, camera.nearClip,
+             camera.farClip, viewport.width / viewport.height, camera.sortsByDepth, camera.orthographicHeight},
             {air.sunDirection, air.sunColour, air.ambientColour},
             Renderer::fogAndBend ? horizon : Horizon()};
 }
@@ -64,13 +68,16 @@ RenderPass ScenePass(const Camera& camera, Rect viewport) {
 RenderPass ModelPass(const ModelView& view, Rect viewport) {
     const Quat rotation = LookRotation(view.target - view.eye);
     const float distance = std::max(glm::distance(view.eye, view.target), 0.01f);
-    return {{view.eye, rotation, view.fieldOfView, distance * ModelNearClip, distance * ModelFarClip, viewport.width / viewport.height},
+    return {{view.eye, rotation, view.fieldOfView, distance * ModelNearClip, distance * ModelFarClip,
+             viewport.width / viewport.height},
             {rotation * view.sunDirection, view.sunColour, view.ambientColour}};
 }
 
 }  // namespace
 
-void Renderer::SetGlobal(const std::string& name, float value) { globals[name] = value; }
+void Renderer::SetGlobal(const std::string& name, float value) {
+    globals[name] = value;
+}
 
 float Renderer::Global(const std::string& name) {
     const auto found = globals.find(name);

@@ -1,0 +1,156 @@
+#include "editor/main/TSMain.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "profile/GameConstants.h"
+
+namespace {
+
+/// Segments stand side by side in the workspace, and loose tiles after them.
+Vec3 WorkspacePlace(size_t index) {
+    return Axis::Right * (static_cast<float>(index) * 2 * GameConstants::CellSpacing);
+}
+
+}  // namespace
+
+std::shared_ptr<TSTileData> TSMain::GetTileByName(std::string_view name) const {
+    const auto found = std::ranges::find(m_MasterTiles, name, &TSTileData::Name);
+    return found != m_MasterTiles.end() ? *found : nullptr;
+}
+
+TSSegmentInstance* TSMain::GetSegmentByName(std::string_view name) const {
+    const auto found = std::ranges::find(m_MasterSegments, name, &TSSegmentInstance::Name);
+    return found != m_MasterSegments.end() ? found->get() : nullptr;
+}
+
+std::string TSMain::NewSegmentName() const {
+    return fmt::format("New Segment {}", m_MasterSegments.size());
+}
+
+std::string TSMain::NewTileName() const {
+    return fmt::format("New Tile {}", m_MasterTiles.size());
+}
+
+TSSegmentInstance& TSMain::CreateNewSegment(const std::string& name) {
+    TSSegmentInstance& segment = *m_MasterSegments.emplace_back(std::make_shared<TSSegmentInstance>());
+    segment.SetName(name);
+    Save(TempFileName);
+    return segment;
+}
+
+std::unique_ptr<TSTileInstance> TSMain::CreateNewTile(const std::string& name) {
+    const auto tile = m_MasterTiles.emplace_back(std::make_shared<TSTileData>());
+    tile->Name = name;
+    Save(TempFileName);
+    return std::make_unique<TSTileInstance>(tile);
+}
+
+void TSMain::CreateNewTileInSegment(TSSegmentInstance& segment, const std::string& name) {
+    segment.AddTileToSegment(CreateNewTile(name));
+    segment._Expanded = true;
+}
+
+void TSMain::AddToSegment(const std::shared_ptr<TSTileData>& tile) {
+    const auto selection = Selection();
+    auto* segment = selection.size() == 1 ? dynamic_cast<TSSegmentInstance*>(selection.front()) : nullptr;
+    if (segment) AddNewTileWithDataToSegment(tile, *segment);
+}
+
+void TSMain::AddNewTileWithDataToSegment(const std::shared_ptr<TSTileData>& tile, TSSegmentInstance& segment) {
+    segment.AddTileToSegment(std::make_unique<TSTileInstance>(tile));
+}
+
+void TSMain::DeleteSegment(TSSegmentInstance* segment) {
+    if (!segment) return;
+    RemoveFromWorkspace(*segment);
+    std::erase_if(m_MasterSegments, [segment](const auto& held) { return held.get() == segment; });
+}
+
+void TSMain::DeleteTile(std::shared_ptr<TSTileData> tile) {
+    if (!tile) return;
+    for (size_t i = m_WorkspaceTiles.size(); i-- > 0;) {
+        if (m_WorkspaceTiles[i]->data == tile) RemoveFromWorkspace(*m_WorkspaceTiles[i]);
+    }
+    for (const auto& segment : m_MasterSegments) segment->RemoveUsesOf(*tile);
+    std::erase(m_MasterTiles, tile);
+}
+
+// Workspace
+
+void TSMain::AddToWorkspace(TSSegmentInstance& segment) {
+    RequiresRefresh = true;
+    if (std::ranges::count(m_WorkspaceSegments, &segment) > 0) {
+        return Log::Info("Workspace already contains this segment: {}", segment.Name());
+    }
+    segment._AddToScene(nullptr, WorkspacePlace(m_WorkspaceSegments.size()));
+    m_WorkspaceSegments.push_back(&segment);
+    SetSelectedHeirarchyObject(segment);
+}
+
+void TSMain::AddToWorkspace(std::unique_ptr<TSTileInstance> tile) {
+    RequiresRefresh = true;
+    tile->CurrentParent = nullptr;
+    tile->_AddToScene(nullptr, WorkspacePlace(m_WorkspaceSegments.size() + m_WorkspaceTiles.size()));
+    SetSelectedHeirarchyObject(*m_WorkspaceTiles.emplace_back(std::move(tile)));
+}
+
+void TSMain::RemoveFromWorkspace(TSSegmentInstance& segment) {
+    RequiresRefresh = true;
+    UnselectWithin(segment);
+    if (std::erase(m_WorkspaceSegments, &segment) > 0) segment._RemoveFromScene();
+}
+
+void TSMain::RemoveFromWorkspace(TSTileInstance& tile) {
+    RequiresRefresh = true;
+    UnselectWithin(tile);
+    const auto found = std::ranges::find(m_WorkspaceTiles, &tile, &std::unique_ptr<TSTileInstance>::get);
+    if (found == m_WorkspaceTiles.end()) return;
+    tile._RemoveFromScene();
+    m_WorkspaceTiles.erase(found);
+}
+
+void TSMain::RefreshWorkspace() {
+    size_t index = 0;
+    const auto place = [&](TSBaseInstance& view) {
+        view._Refresh();
+        view._SetPosition(WorkspacePlace(index++));
+    };
+    for (TSSegmentInstance* segment : m_WorkspaceSegments) place(*segment);
+    for (const auto& tile : m_WorkspaceTiles) place(*tile);
+}
+
+// The level store's events
+
+void TSMain::OnTileLoad(const std::string& name, const std::string& text) {
+    Receive(name, text, [this](const Json& node) { ParseTile(node); });
+}
+
+void TSMain::OnSegmentLoad(const std::string& name, const std::string& text) {
+    Receive(name, text, [&](const Json& node) { ParseSegment(name, node); });
+}
+
+void TSMain::Receive(const std::string& name, const std::string& text, const std::function<void(const Json&)>& parse) {
+    try {
+        const Json node = Json::Parse(text);
+        if (!node.IsObject()) throw JsonError("it is no entry");
+        parse(node);
+        m_LastUpdateTime = Clock::Now();
+    } catch (const JsonError& error) {
+        Log::Error("The level store's {} cannot be read: {}", Json::Quote(name), error.what());
+    }
+}
+
+void TSMain::OnRenameSuccess(const std::string& oldName, const std::string& newName, bool isTile) {
+    if (!isTile) {
+        if (TSSegmentInstance* segment = GetSegmentByName(oldName)) segment->SetName(newName);
+        return;
+    }
+    const auto tile = GetTileByName(oldName);
+    if (!tile) return;
+    tile->Name = newName;
+    for (const auto& segment : m_MasterSegments) segment->IsDirty |= segment->Uses(*tile);
+    Save(TempFileName);
+}
+
+void TSMain::OnDeleteResponse(const std::string& name, bool isTile) {
+    isTile ? DeleteTile(GetTileByName(name)) : DeleteSegment(GetSegmentByName(name));
+}

@@ -72,7 +72,7 @@ void TSUtility::ApplyMouseSelectorsToSceneObject(SceneObject& object, TSBaseInst
 int TSUtility::CalculateObjectTriangleCount(const SceneObject& object) {
     size_t triangles = 0;
     for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
-        if (renderer->mesh) triangles += renderer->mesh->Indices().size() / 3;
+        if (renderer->mesh && renderer->IsLive()) triangles += renderer->mesh->Indices().size() / 3;
     }
     return static_cast<int>(triangles);
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr float ToolHeight = 30;
 constexpr float ToolGroupGap = 24;
 constexpr float NoteMargin = 8;
-constexpr float StatusWidth = 330, HelpWidth = 400;
+constexpr float NoteWidth = 420;
 
 constexpr std::string_view Shortcuts[] = {
     "Up, Down, Left, Right - Move Camera (+Ctrl = Rotate Camera)",
@@ -56,8 +56,7 @@ void TSMain::DrawDesktop() {
     // All inspectors have one place, so the view that was selected last has it.
     if (const auto selection = Selection(); !selection.empty()) DrawInspectorWindow(selection.back());
 
-    const Rect note{TSSettings::ToolboxWidth + NoteMargin, NoteMargin, Input::IsDown(Key::H) ? HelpWidth : StatusWidth,
-                    0};
+    const Rect note{TSSettings::ToolboxWidth + NoteMargin, NoteMargin, NoteWidth, 0};
     Gui::Area("Status", note, Gui::Look::Note, [this] {
         DrawStatus();
         DrawHelp();

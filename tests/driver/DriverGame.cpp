@@ -45,6 +45,7 @@ const Values<bool> Flags{
     {"ArcticUnlocked", &PlayerData::ArcticUnlocked},
     {"AztecUnlocked", &PlayerData::AztecUnlocked},
     {"SpookyTownUnlocked", &PlayerData::SpookyTownUnlocked},
+    {"CompletedFirstTutorial", &PlayerData::CompletedFirstTutorial},
     {"CompletedChestTutorial", &PlayerData::CompletedChestTutorial},
     {"CompleteReviveTutorial", &PlayerData::CompleteReviveTutorial},
 };

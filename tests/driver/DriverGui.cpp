@@ -9,7 +9,7 @@ namespace {
 bool IsCalled(const GuiControl& control, const std::string& name) {
     const std::string prefix = control.area + '/';
     const std::string_view own = std::string_view(name).substr(name.starts_with(prefix) ? prefix.size() : 0);
-    return control.name == own || control.label == own;
+    return control.name == own || (control.label == own && !control.isField);
 }
 
 /// Buttons before texts, those in plain view first, and of equals the one laid out last.

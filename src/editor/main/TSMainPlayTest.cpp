@@ -3,9 +3,12 @@
 #include "editor/settings/TSSettings.h"
 #include "editor/store/TSDataStore.h"
 #include "editor/windows/BaseWindow.h"
+#include "menus/dialogs/MessageBox.h"
 #include "platform/core/Time.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "profile/GameConstants.h"
+#include "services/adverts/PluginInterface.h"
 #include "world/PlayTest.h"
 
 namespace {
@@ -31,6 +34,10 @@ void TSMain::StartTest() {
 }
 
 void TSMain::ReturnToEditor() {
+    // These two outlive the game's scene, and would lie over the editor's.
+    if (MessageBox::instance) MessageBox::instance->Object().Destroy();
+    if (KelpieAdManager* adverts = PluginInterface::AdsInstance()) adverts->Banner.Hide();
+
     Scenes::Load("editor");
     PlayTest::IsInTestingMode = false;
     Instance = nullptr;

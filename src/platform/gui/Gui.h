@@ -16,6 +16,7 @@ struct GuiControl {
     std::string area, name, label;
     bool isButton = false;
     Rect screenRect;
+    bool isField = false;
     /// The area or open list that lies over its centre, if any.
     std::string coveredBy;
     /// The part of its list that shows, when it is scrolled out of that.

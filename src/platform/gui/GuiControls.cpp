@@ -134,7 +134,7 @@ Gui::FieldState Gui::TextField(std::string_view name, std::string& text, float w
     const FieldState field{.changed = edited && text != buffer.c_str(), .hasFocus = ImGui::IsItemActive()};
     if (field.changed) text = buffer.c_str();
     GuiState::current->isTyping |= field.hasFocus;
-    GuiState::current->Record(name, text, true);
+    if (GuiControl* control = GuiState::current->Record(name, text, true)) control->isField = true;
     return field;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float TitleHeight = 30;
 constexpr float WindowRounding = 6;
-constexpr float NoteOpacity = 0.8f;
+constexpr float NoteOpacity = 0.92f;
 
 ImGuiWindowFlags FlagsOf(Gui::Look look) {
     constexpr ImGuiWindowFlags Plain = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |

@@ -114,15 +114,15 @@ void GuiState::NextPlace() {
     if (rowItems && (*rowItems)++ > 0) ImGui::SameLine();
 }
 
-void GuiState::Record(std::string_view name, std::string_view label, bool isButton) {
+GuiControl* GuiState::Record(std::string_view name, std::string_view label, bool isButton) {
     ImGuiWindow* window = ImGui::GetCurrentWindowRead();
     const ImRect rect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
     const float middle = rect.GetCenter().y;
     const bool isInView = middle >= window->InnerClipRect.Min.y && middle < window->InnerClipRect.Max.y;
-    if (window->SkipItems || (!isButton && !ImGui::IsItemVisible())) return;
+    if (window->SkipItems || (!isButton && !ImGui::IsItemVisible())) return nullptr;
 
     GuiControl control{area, std::string(name.empty() ? label : name), std::string(label), isButton, ToView(rect)};
     if (!isInView) control.scrolledOutOf = ToView(window->InnerClipRect);
-    controls.push_back(std::move(control));
     holders.push_back(window->RootWindow);
+    return &controls.emplace_back(std::move(control));
 }

@@ -17,8 +17,8 @@ struct GuiState {
 
     /// Call before each control or text: moves on within a row.
     void NextPlace();
-    /// Adds the item that was just laid out to the controls.
-    void Record(std::string_view name, std::string_view label, bool isButton);
+    /// Adds the item that was just laid out to the controls; none for a text that is out of sight.
+    GuiControl* Record(std::string_view name, std::string_view label, bool isButton);
 
     std::unique_ptr<Texture> glyphs;
     ImFont* boldFont = nullptr;

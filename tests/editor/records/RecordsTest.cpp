@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "editor/records/SegmentEntry.h"
+#include "editor/records/TSTileData.h"
+#include "editor/settings/TSSettings.h"
+#include "profile/GameConstants.h"
+
+namespace {
+
+template <class Record>
+Record Read(std::string_view text) {
+    return Record(Json::Parse(text));
+}
+
+TEST(Records, NewOnesWriteTheirExactForm) {
+    TSTileData tile;
+    tile.Name = "A";
+    tile.CreateNewCoin();
+    tile.CreateNewPortal();
+    tile.CreateNewPowerup();
+    tile.CreateNewObstacle();
+    tile.CreateNewCoinSet();
+    tile.CreateNewCoinCurve();
+
+    EXPECT_EQ(
+        tile.ConstructJSONString(),
+        "\n"
+        R"({"Name":"A","Type":"StartTile",)"
+        R"("Portals":[{"type":"Island","chance":"0","location":"0.00,0.00,0.00","UseGlobalChance":"False"}],)"
+        R"("Powerups":[{"type":"CoinMultiplier","chance":"0","location":"0.00,0.00,0.00","UseGlobalChance":"False"}],)"
+        R"("Obstacles":[{"type":"AVOID1","locationNodes":["0.00,0.00,0.00","0.00,0.00,0.00"],)"
+        R"("rotationNodes":["0.00,0.00,0.00","0.00,0.00,0.00"],"CoinLocations":[],"CoinSetData":[],"scale":1,)"
+        R"("activationDistance":0,"rotationActivationDistance":0,"wrapMode":"","speed":1,"rotationSpeed":1,)"
+        R"("animation":"HIT_LARGE","hitSound":"DEFAULT","idleSound":"DEFAULT"}],)"
+        R"("CoinLocations":["0.00,0.60,0.00","0.00,0.60,2.67","0.00,0.60,5.33","0.00,0.60,8.00"],)"
+        R"("CoinSetData":[{"Position":"0.00,0.60,0.00","Curved":"False","XOffset":"0.00","YOffset":"0.00",)"
+        R"("ZOffset":"0.00","CoinNumOffset":"0"}],)"
+        R"("CoinCurveData":[{"Position":"0.00,0.60,0.00","CurrentSpeed":"0.375","MinCoins":"6","MaxCoins":"12",)"
+        R"("JumpType":"STANDARD","FromCenter":"False"}],"CameraEffect":""})");
+    EXPECT_EQ((SegmentEntry{.values = {.name = "S"}, .tiles = {"A", "B", "A"}}.Write()),
+              "\n"
+              R"({"Name":"S","ShouldTest":"False","EditorDev":"False","MaxPolyCount":0,"location":"Anywhere",)"
+              R"("theme":"Islands","Tiles":["A","B","A"],"MinSpawnDistance":"0","MaxSpawnDistance":"0",)"
+              R"("TimeUntilNextAllowed":"0"})");
+}
+
+TEST(Records, OddNamesAndEmptyCoinSetsStillGiveValidJson) {
+    const std::string name = "say \"hi\" \\ \n";
+    constexpr std::string_view Sets = R"([{"CoinNumOffset":"-4"},{},{"CoinNumOffset":"-9"}])";
+    const auto tile = TSTileData::CreateFromJSONNode(
+        Json::Parse(fmt::format(R"({{"CoinSetData":{0},"Obstacles":[{{"type":"JUMP1","CoinSetData":{0}}}]}})", Sets)));
+    tile->Name = name;
+
+    const Json written = Json::Parse(tile->ConstructJSONString());
+    EXPECT_EQ(written["Name"].AsText(), name);
+    EXPECT_EQ(written["CoinLocations"].Size(), 4u);
+    EXPECT_EQ(written["Obstacles"].Items().at(0)["CoinLocations"].Size(), 4u);
+
+    const SegmentEntry segment =
+        SegmentEntry::Read(Json::Parse(SegmentEntry{.values = {.name = name}, .tiles = {name}}.Write()));
+    EXPECT_EQ(segment.values.name, name);
+    EXPECT_EQ(segment.tiles, std::vector{name});
+}
+
+TEST(Records, ADuplicateKeepsItsRotationSpeedAndGlobalChance) {
+    const auto tile = TSTileData::CreateFromJSONNode(Json::Parse(R"({
+        "Obstacles":[{"type":"JUMP2","rotationSpeed":3,"speed":2,"locationNodes":["1,2,3","4,5,6"],"CoinSetData":[{}]}],
+        "Powerups":[{"type":"Magnet","chance":"15","location":"1,0,2"}],
+        "Portals":[{"type":"Aztec","location":"1,0,2"}]})"));
+    EXPECT_FALSE(tile->IsDirty);
+    tile->DuplicateObstacle(*tile->Obstacles[0]);
+    tile->DuplicatePowerup(*tile->Powerups[0]);
+    tile->DuplicatePortal(*tile->Portals[0]);
+
+    EXPECT_TRUE(tile->IsDirty);
+    EXPECT_EQ(tile->Obstacles[1]->RotationSpeed(), 3);
+    EXPECT_EQ(tile->Obstacles[1]->EndPosition(), Vec3(4, 5, 6));
+    EXPECT_TRUE(tile->Obstacles[1]->CoinSetData.empty());
+    EXPECT_TRUE(tile->Powerups[1]->UseGlobalChance());
+    EXPECT_EQ(tile->Powerups[1]->ConstructJSONString(), tile->Powerups[0]->ConstructJSONString());
+    EXPECT_EQ(tile->Portals[1]->ConstructJSONString(), tile->Portals[0]->ConstructJSONString());
+}
+
+TEST(Records, MissingAndUnknownValuesTakeTheirDefaults) {
+    const auto obstacle = Read<TSObstacleData>(R"({"type":"11","hitSound":"HIT_BUS","locationNodes":["1,2,3"]})");
+    EXPECT_EQ(obstacle.ObsType(), VKObstacleType::JUMP1);
+    EXPECT_EQ(obstacle.HitSound(), TSObstacleData::Hit::DEFAULT);
+    EXPECT_EQ(obstacle.AnimationOverride(), TSObstacleData::Animation::DEFAULT);
+    EXPECT_EQ(obstacle.Speed(), 0);
+    EXPECT_EQ(obstacle.EndPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(Read<TSPowerupData>(R"({"type":"-7","location":"0,0,0"})").PowType(), PowerUpType::CoinMultiplier);
+    EXPECT_EQ(Read<TSCoinCurveData>(R"({"JumpType":"spring"})").JumpType(), TSCoinCurveData::Jump::STANDARD);
+
+    const SegmentValues segment =
+        SegmentEntry::Read(
+            Json::Parse(
+                R"({"theme":"Moon","location":"Park","EditorDev":"True","ShouldTest":"True","MaxSpawnDistance":"0.45"})"))
+            .values;
+    EXPECT_EQ(segment.location, SegmentSpawnLoc::Anywhere);
+    EXPECT_FALSE(segment.isEditorDevVersion);
+    EXPECT_TRUE(segment.shouldTest);
+    EXPECT_EQ(segment.maxSpawn, 0.45f);
+}
+
+TEST(CoinSets, FollowTheirOffsetsAndTheGlobalSettings) {
+    auto set = Read<TSCoinSetData>(R"({"Curved":"True","YOffset":"1","CoinNumOffset":"-1"})");
+    // Half way: 3/8 of 0.33 + 0.8, 3/8 of 0.66 + 1.8, and 1/8 of 1.
+    EXPECT_NEAR(set.CoinPositions().at(1).y, 1.47125f, 1e-4f);
+
+    set.SetCoinNumOffset(-3);
+    EXPECT_EQ(set.CoinPositions(), std::vector{Vec3(0)});
+    set.SetCoinNumOffset(-4);
+    EXPECT_EQ(set.CoinNumOffset(), 0);
+
+    TSSettings::CoinNumberPerSpawn = 2;
+    TSSettings::CoinLength = 20;
+    TSSettings::OnCoinSettingsChanged.Raise();
+    EXPECT_EQ(set.CoinPositions(), (std::vector{Vec3(0), Vec3(0, 1, 20)}));
+
+    set.SetCoinNumOffset(INT32_MAX);
+    EXPECT_EQ(std::ssize(set.CoinPositions()), CoinRunData::MostCoins);
+}
+
+TEST(CoinCurves, PreviewTheJumpAtTheirSpeed) {
+    TSCoinCurveData arc;
+    arc.SetFromCenter(true);
+    ASSERT_EQ(arc.CoinPositions().size(), 6u);
+    EXPECT_FLOAT_EQ(arc.CoinPositions().front().z, -4.6875f);
+    EXPECT_FLOAT_EQ(arc.CoinPositions().back().z, 4.6875f);
+
+    arc.SetCurrentSpeed(GameConstants::MaxSpeed);
+    arc.SetJumpType(TSCoinCurveData::Jump::SPRING);
+    ASSERT_EQ(arc.CoinPositions().size(), 12u);
+    EXPECT_FLOAT_EQ(arc.CoinPositions().back().z, 18.75f);
+
+    arc.SetMinCoins(INT32_MAX);
+    arc.SetMaxCoins(INT32_MIN);
+    EXPECT_TRUE(arc.CoinPositions().empty());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "editor/EditorTest.h"
+#include "editor/store/QLPHPRequest.h"
+#include "editor/store/TSDataStore.h"
+#include "platform/storage/Settings.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+constexpr const char* Api = "/fernway/api";
+constexpr const char* Token = "0123456789-abcdefghij_ABCDEFGHIJ";
+
+class LevelStore : public EditorTest {
+protected:
+    using Fields = LoopbackServer::Fields;
+
+    LevelStore() {
+        OpenEditor();
+        Settings::Set("levelStoreHost", server.Url());
+        Settings::Set("levelStoreToken", Token);
+        server.Answer(Api, {.body = R"({"fR":{"m":"success"}})"});
+    }
+    ~LevelStore() override { EXPECT_FALSE(WasLogged(std::string_view(Token).substr(0, 12))); }
+
+    static void Finish() {
+        ASSERT_TRUE(WaitUntil([] { return TSDataStore::RequestsInProgress == 0; }));
+    }
+    /// Without the token, which is checked here.
+    Fields LastParameters() const {
+        const LoopbackServer::Request request = server.Requests().back();
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.target, fmt::format("{}?token={}", Api, Token));
+        Fields parameters = request.parameters;
+        parameters.erase("token");
+        return parameters;
+    }
+
+    TSDataStore& store = TSDataStore::Instance();
+    LoopbackServer server;
+};
+
+TEST_F(LevelStore, RenamesAndDeletionsApplyOnceTheServerAgrees) {
+    store.Rename("A", "A & \"Z\"", true);
+    EXPECT_TRUE(Main().GetTileByName("A"));
+    Finish();
+    EXPECT_EQ(LastParameters(), (Fields{{"_f", "level/rename"}, {"o", "A"}, {"n", "A & \"Z\""}, {"t", "1"}}));
+    EXPECT_TRUE(Main().GetTileByName("A & \"Z\""));
+    EXPECT_TRUE(First().IsDirty);
+    EXPECT_FALSE(Main().GetSegmentByName("Second")->IsDirty);
+
+    store.Delete("Second", false);
+    Finish();
+    EXPECT_EQ(LastParameters(), (Fields{{"_f", "level/delete"}, {"n", "Second"}, {"t", "0"}}));
+    EXPECT_FALSE(Main().GetSegmentByName("Second"));
+}
+
+TEST_F(LevelStore, SavingOnlineSendsWhatChangedOnce) {
+    server.Answer(Api, {.body = fmt::format(R"({{"fR":{{"m":"success","echo":"{}"}}}})", Token)});
+    TileA().CreateNewPortal();
+    for (int i = 0; i < 2; ++i) Main().Save(TSMain::TempFileName, true);
+    Finish();
+
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(LastParameters(),
+              (Fields{{"_f", "level/add"}, {"n", "A"}, {"d", TileA().ConstructJSONString()}, {"t", "1"}}));
+    EXPECT_TRUE(WasLogged("Successfully updated tile: A"));
+}
+
+TEST_F(LevelStore, LoadingAddsTheNewEntriesAndSkipsFaultyOnes) {
+    const Json tiles = Json::Object({{"A", R"({"Name":"A"})"}, {"Bad", "{"}, {"C", R"({"Name":"C"})"}});
+    const Json segments =
+        Json::Object({{"Third", R"({"theme":"City","location":"Park","Tiles":["C","A"]})"}, {"Odd", 7}});
+    server.Answer(
+        Api, {.body = Json::Object({{"fR", Json::Object({{"m", "success"}, {"s", segments}, {"t", tiles}})}}).Dump()});
+
+    Play("resize 480x800\ntap Download");
+    ASSERT_TRUE(WaitUntil([] { return Main().GetTileByName("C") != nullptr; }));
+    Play("expect Play! 2026-01-10");
+    EXPECT_EQ(LastParameters(), (Fields{{"_f", "level/loadAll"}}));
+    EXPECT_EQ(TileA().Obstacles.size(), 1u);
+    EXPECT_EQ(Main().GetMasterSegmentList().size(), 3u);
+    EXPECT_EQ(Main().GetSegmentByName("Third")->Entry().tiles, (std::vector<std::string>{"C", "A"}));
+    EXPECT_EQ(CountLogged("cannot be read"), 2);
+}
+
+TEST_F(LevelStore, AnyFailureIsLoggedAndChangesNothing) {
+    const std::string success = R"({"fR":{"m":"success"}})";
+    const std::pair<LoopbackServer::Reply, std::string_view> cases[] = {
+        {{.body = R"({"fR":{"m":"name_in_use"}})"}, "name_in_use"},
+        {{.body = R"({"fR":{"m":"Success"}})"}, "no known result"},
+        {{.body = R"({"fR":[]})"}, "no known result"},
+        {{.body = fmt::format("\"{}", Token)}, "not JSON"},
+        {{.body = success, .status = 500}, "[Network]QLPHPRequest.PerformRequest Error: "},
+        {{.body = success, .isCutShort = true}, "[Network]"},
+        {{.stalls = true}, "[Network]"},
+    };
+    for (const auto& [reply, complaint] : cases) {
+        SCOPED_TRACE(reply.body);
+        const int before = CountLogged(complaint);
+        Settings::Set("levelStoreTimeout", reply.stalls ? 1 : 15);
+        server.Answer(Api, reply);
+        store.Rename("A", "Z", true);
+        store.Delete("B", true);
+        store.Load();
+        EXPECT_EQ(TSDataStore::RequestsInProgress, 3);
+        Finish();
+
+        EXPECT_EQ(CountLogged(complaint), before + 3);
+        EXPECT_FALSE(TSDataStore::IsDownloadingNewData);
+        EXPECT_EQ(First().Entry().tiles, (std::vector<std::string>{"A", "B", "A"}));
+    }
+
+    Settings::Set("levelStoreHost", LoopbackServer::RefusingUrl());
+    store.Delete("B", true);
+    Finish();
+    EXPECT_TRUE(Main().GetTileByName("B"));
+}
+
+TEST_F(LevelStore, AValueInAGetRequestCannotAddParameters) {
+    QLPHPRequest request(server.Url(Api), "level/delete");
+    request.AddKeyValue("n", "a&t=1");
+    const RoutineHandle routine = Main().StartRoutine(request.PerformRequest(false));
+    ASSERT_TRUE(WaitUntil([&] { return !routine.IsRunning(); }));
+
+    EXPECT_EQ(server.Requests().back().parameters, (Fields{{"_f", "level/delete"}, {"n", "a&t=1"}}));
+    EXPECT_EQ(request.ResponseType, QLPHPRequest::PHPResponseType::success);
+}
+
+}  // namespace

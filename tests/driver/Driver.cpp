@@ -139,9 +139,11 @@ bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 Vec2 Driver::Locate(const std::string& name) {
+    const auto isEditor = [] { return Scenes::CurrentName() == "editor"; };
     if (Scenes::CurrentName().empty()) RunFrames(1);
-    const bool isEditor = Scenes::CurrentName() == "editor";
-    return isEditor ? ReachControl(name) : Reach(name).screenRect.Centre();
+    // The editor does what the last tap asked for in its next frame, and that may be to leave.
+    if (isEditor()) RunFrames(2);
+    return isEditor() ? ReachControl(name) : Reach(name).screenRect.Centre();
 }
 
 WidgetInfo Driver::Reach(const std::string& name) {

@@ -39,8 +39,6 @@ std::vector<WidgetInfo> Driver::VisibleWidgets() {
 Vec2 Driver::ReachControl(const std::string& name) {
     constexpr float Patience = 10;
     std::optional<GuiControl> control;
-    // What the last tap asked for is done in the next frame.
-    RunFrames(2);
     const bool reached = RunUntil(
         [&] {
             const auto before = std::exchange(control, FindControl(name));

@@ -11,7 +11,7 @@
 /// A dropdown list.
 class GUIPopup {
 public:
-    static constexpr float Narrow = 130, Wide = 190;
+    static constexpr float Narrow = 132, Wide = 190;
 
     /// Returns the selected index.
     int List(std::string_view name, std::span<const std::string> items) {

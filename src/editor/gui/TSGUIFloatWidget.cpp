@@ -18,9 +18,9 @@ float TSGUIFloatWidget::DrawField(std::string_view controlName) {
     return m_Value;
 }
 
-void TSGUIFloatWidget::SetValue(float value) {
+void TSGUIFloatWidget::SetValue(float value, float shown) {
     m_Value = value;
-    m_TextString = m_PreviousTextString = GeneralText(value);
+    m_TextString = m_PreviousTextString = GeneralText(shown);
 }
 
 void TSGUIFloatWidget::ParseTextValue(std::string text) {

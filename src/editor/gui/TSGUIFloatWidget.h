@@ -16,7 +16,8 @@ public:
 
     const std::string& Name() const { return m_Name; }
     float GetValue() const { return m_Value; }
-    void SetValue(float value);
+    void SetValue(float value) { SetValue(value, value); }
+    void SetValue(float value, float shown);
     void ParseTextValue(std::string text);
 
 private:

@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr float AxisLabelWidth = 14;
+constexpr float AxisLabelWidth = 16;
+/// Keys leave long fractions, which the fields have no room for.
+constexpr double ShownPerUnit = 1000;
 
 }  // namespace
 
@@ -25,5 +27,8 @@ void TSGUIVector3Widget::SetPosition(Vec3 position) {
 }
 
 void TSGUIVector3Widget::UpdateStrings() {
-    for (int axis = 0; axis < 3; ++axis) m_Widgets[axis].SetValue(m_Position[axis]);
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto shown = static_cast<float>(std::round(m_Position[axis] * ShownPerUnit) / ShownPerUnit);
+        m_Widgets[axis].SetValue(m_Position[axis], shown);
+    }
 }

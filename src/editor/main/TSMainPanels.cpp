@@ -16,7 +16,7 @@ namespace {
 constexpr float ToolHeight = 30;
 constexpr float ToolGroupGap = 24;
 constexpr float NoteMargin = 8;
-constexpr float NoteWidth = 420;
+constexpr float NoteWidth = 400;
 
 constexpr std::string_view Shortcuts[] = {
     "Up, Down, Left, Right - Move Camera (+Ctrl = Rotate Camera)",

@@ -88,7 +88,11 @@ bool TSBaseInstance::DrawRemoveButton(std::string_view text) {
 }
 
 void TSBaseInstance::DrawGuides(std::span<const Line> lines) {
-    Renderer::DrawLines(lines, Screen::Viewport());
+    // A huge number typed into a field can put a line beyond what a mesh can hold.
+    const auto isDrawable = [](const Line& line) {
+        return std::isfinite(SquaredLength(line.from) + SquaredLength(line.to));
+    };
+    if (std::ranges::all_of(lines, isDrawable)) Renderer::DrawLines(lines, Screen::Viewport());
 }
 
 int TSBaseInstance::MakeClickable(SceneObject& mesh) {

@@ -102,7 +102,8 @@ void Gui::Rule() {
 
 void Gui::LeaveWidth(float width) {
     GuiState::current->NextPlace();
-    ImGui::Dummy({std::max(ImGui::GetContentRegionAvail().x - width - Gap, 0.0f), 0});
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(ImGui::GetContentRegionAvail().x - width, 0.0f) - Gap);
+    ImGui::Dummy({0, 0});
 }
 
 float Gui::ShareOfWidth(int controls) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float FontSize = 14;
+constexpr float FontSize = 13;
 /// The typeface sits high in its line.
 constexpr float FontDrop = 1;
 

@@ -1,3 +1,4 @@
+#include "platform/net/ConsentLookup.h"
 #include "platform/net/RemoteConfig.h"
 #include "services/OnlineTest.h"
 #include "services/houseads/QLHouseAdManager.h"
@@ -13,7 +14,8 @@ struct Hostility {
 };
 
 /// Reads as a sound reply to each of the JSON requests, so only the way it is sent can be at fault.
-const std::string Plausible = R"({"slots": [{"adurl": "com.a"}], "scores": {}, "MaxSpeedTime": 1})";
+const std::string Plausible =
+    R"({"slots": [{"adurl": "com.a"}], "scores": {}, "MaxSpeedTime": 1, "is_request_in_eea_or_unknown": false})";
 
 using Reply = LoopbackServer::Reply;
 const Hostility Hostilities[] = {
@@ -38,9 +40,10 @@ TEST_P(HostileServerTest, EveryClientLogsItKeepsItsCacheAndLetsTheGameGoOn) {
     Files::Write(Cached("advertCache.xml"), adverts);
     Files::Write(DataFolder() / "remote-config.cache.json", config);
     const auto& reply = GetParam().reply;
-    for (const char* host : {"advertHost", "studioHost", "remoteConfigHost"})
+    for (const char* host : {"advertHost", "studioHost", "remoteConfigHost", "consentHost"})
         Settings::Set(host, reply ? m_Server.Url() : LoopbackServer::RefusingUrl());
-    for (const char* path : {GamesPath, AdvertsPath, WeeklyPath, "/api/me", "/remote-config.json"}) {
+    for (const char* path :
+         {GamesPath, AdvertsPath, WeeklyPath, "/api/me", "/remote-config.json", "/getconfig/pubvendors"}) {
         if (reply) m_Server.Answer(path, reply());
     }
 
@@ -48,13 +51,14 @@ TEST_P(HostileServerTest, EveryClientLogsItKeepsItsCacheAndLetsTheGameGoOn) {
     Leaderboards& client = Leaderboards::Instance();
     client.LoadPlayerData();
     client.GetWeeklyScores({.FacebookAccessToken = "hush", .GooglePlayAccessToken = "hush"});
+    const ConsentLookup consent;
     bool fetched = false;
     QLHouseAdManager::Instance()->OnAdsFetched.Connect(this, [&] { fetched = true; });
     QLHouseAdManager::Instance()->GetXMLFromServer(true);
     Play("tap MoreGamesButton\nwait 1\ntap ClaimButton\nuntil Coins > 200");
 
     const auto allGaveUp = [&] {
-        return fetched && CountLogged("KTNetwork: ") + CountLogged("KTNEWTWORK: ") == 2 &&
+        return fetched && consent.IsDone() && CountLogged("KTNetwork: ") + CountLogged("KTNEWTWORK: ") == 2 &&
                (WasLogged("JSON Source was empty!") || WasLogged("KTMGManager: the feed cannot be read"));
     };
     ASSERT_TRUE(WaitUntil(allGaveUp, 60));
@@ -65,6 +69,7 @@ TEST_P(HostileServerTest, EveryClientLogsItKeepsItsCacheAndLetsTheGameGoOn) {
     EXPECT_EQ(Files::Read(Cached("advertCache.xml")), adverts);
     EXPECT_EQ(RemoteConfig::GetInt("MaxSpeedTime"), 77);
     EXPECT_EQ(Files::Read(DataFolder() / "remote-config.cache.json"), config);
+    EXPECT_EQ(consent.IsInEEAOrUnknown(), std::nullopt);
     EXPECT_FALSE(client.GotWeeklyScores);
     EXPECT_FALSE(WasLogged("hush"));
 }

@@ -1,9 +1,12 @@
 #include "app/sturdy/Mutation.h"
+#include "platform/net/RemoteConfig.h"
 #include "platform/net/Xml.h"
+#include "platform/scene/Scenes.h"
 #include "services/OnlineTest.h"
 #include "services/houseads/QLHouseAdManager.h"
 #include "services/leaderboards/Leaderboards.h"
 #include "services/leaderboards/MenuLeaderboard.h"
+#include "services/loader/LoadGame.h"
 #include "services/moregames/KelpieMoreGamesManager.h"
 
 namespace {
@@ -48,6 +51,7 @@ TEST_P(MutatedRepliesTest, OnlyAGamesFeedThatCanBeReadIsCached) {
         AnswerDamagedImage();
         const int handled = CountGamesFeedsHandled();
         KelpieMoreGamesManager::Assemble();
+        RunSeconds(2);
         ASSERT_TRUE(WaitUntil([&] { return CountGamesFeedsHandled() > handled; }));
         Play("wait 3\ntap MoreGamesButton\nwait 1\ntap back");
         if (const auto cache = Files::Read(Cached("moreGames.json")))
@@ -69,6 +73,7 @@ TEST_P(MutatedRepliesTest, TheAdvertCacheAlwaysHoldsAFeed) {
                 round, m_Server.Url("/a.png")));
         AnswerDamagedImage();
         adverts.GetXMLFromServer(true);
+        RunSeconds(2);
         ASSERT_TRUE(WaitUntil([&] { return std::exchange(fetched, false); }));
         RunSeconds(2);
         if (const auto advert = adverts.GetAdFromSlot("")) advert->AdvertPressed();
@@ -103,6 +108,26 @@ TEST_P(MutatedRepliesTest, TheOnlineBoardShowsWhateverItCanRead) {
         EXPECT_TRUE(std::ranges::is_sorted(client.OverallWeeklyScore, std::greater(), &Leaderboards::Score::score));
     }
     Play("key Escape\nassert menu = MenuMain2");
+}
+
+TEST_P(MutatedRepliesTest, TheGamePlaysOnWhateverTheRemoteConfigurationSays) {
+    Settings::Set("remoteConfigHost", m_Server.Url());
+    LaunchAsRegular();
+    for (int round = 0; round < Length(3, 60); ++round) {
+        const std::string reply = Mutated(Mutated(LoadGame::RemoteDefaults().Dump(), m_Dice), m_Dice);
+        SCOPED_TRACE(reply);
+        m_Server.Answer("/remote-config.json", {.body = reply});
+        bool fetched = false;
+        RemoteConfig::FetchAndActivate([&](bool) { fetched = true; });
+        ASSERT_TRUE(WaitUntil([&] { return fetched; }));
+        if (const auto cache = Files::Read(DataFolder() / "remote-config.cache.json"))
+            EXPECT_TRUE(Json::Parse(*cache).IsObject());
+
+        Scenes::Load("main");
+        RunSeconds(1);
+        Menus().PlayGame();
+        Play("wait 0.1\nassert gameState = Playing\nwait 10");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sturdy, MutatedRepliesTest, testing::Range(0, 4));

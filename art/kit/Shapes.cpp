@@ -46,7 +46,8 @@ Path Closed(const Outline& outline, float z) {
 /// A lathe profile for part of a circle, from one latitude to another.
 Outline Meridian(float radius, float from, float to, int steps, float lift = 0) {
     Outline profile;
-    for (const Vec3& point : Arc(radius, from, to, steps)) profile.emplace_back(point.x < 1e-5f ? 0 : point.x, point.y + lift);
+    for (const Vec3& point : Arc(radius, from, to, steps))
+        profile.emplace_back(point.x < 1e-5f ? 0 : point.x, point.y + lift);
     return profile;
 }
 

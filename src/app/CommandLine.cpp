@@ -13,7 +13,9 @@ constexpr int EditorWidth = 1440;
 constexpr int EditorHeight = 810;
 
 std::filesystem::path DefaultDataFolder() {
-    const auto variable = [](const char* name) { return std::filesystem::path(std::getenv(name) ? std::getenv(name) : ""); };
+    const auto variable = [](const char* name) {
+        return std::filesystem::path(std::getenv(name) ? std::getenv(name) : "");
+    };
     const auto dataHome = variable("XDG_DATA_HOME");
     return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "marigold-run";
 }
@@ -32,7 +34,8 @@ void ReadSize(const std::string& text, EngineOptions& options) {
 
 }  // namespace
 
-CommandLine CommandLine::Parse(int argc, char** argv, const std::string& description, const std::function<void(CLI::App&)>& addFlags) {
+CommandLine CommandLine::Parse(int argc, char** argv, const std::string& description,
+                               const std::function<void(CLI::App&)>& addFlags) {
     CommandLine line;
     line.engine.dataFolder = DefaultDataFolder();
     std::string size;

@@ -3,9 +3,6 @@
 #include "menus/pause/MenuPause.h"
 #include "menus/stack/NMenuManager.h"
 #include "missions/achievements/Achievements.h"
-#include "platform/core/EnumNames.h"
-#include "profile/PlayerData.h"
-#include "profile/Tokens.h"
 #include "missions/random/MissionDropDown.h"
 #include "missions/random/MissionManager.h"
 #include "missions/random/MissionMenu.h"
@@ -17,6 +14,9 @@
 #include "missions/xp/XPLevelupPopup.h"
 #include "missions/xp/XPManager.h"
 #include "missions/xp/XPMenu.h"
+#include "platform/core/EnumNames.h"
+#include "profile/PlayerData.h"
+#include "profile/Tokens.h"
 
 namespace {
 

@@ -11,10 +11,11 @@
 int main(int argc, char** argv) {
     std::string now;
     std::string scriptPath;
-    const CommandLine line = CommandLine::Parse(argc, argv, "Plays a script against Marigold run, without a display.", [&](CLI::App& app) {
-        app.add_option("--now", now, "The local time at the start, as 2026-01-10T12:00:00");
-        app.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
-    });
+    const CommandLine line =
+        CommandLine::Parse(argc, argv, "Plays a script against Marigold run, without a display.", [&](CLI::App& app) {
+            app.add_option("--now", now, "The local time at the start, as 2026-01-10T12:00:00");
+            app.add_option("SCRIPT", scriptPath, "The script, or - for standard input")->required();
+        });
     try {
         const auto start = now.empty() ? Clock::Now() : DateTime::Parse(now);
         if (!start) throw std::runtime_error(fmt::format("--now: \"{}\" is not a time like 2026-01-10T12:00:00", now));

@@ -1,5 +1,4 @@
 #include "MenusTest.h"
-
 #include "menus/dialogs/MessageBox.h"
 #include "menus/select/MenuCharacterSelect.h"
 #include "menus/shop/NewShopMenu.h"
@@ -16,7 +15,8 @@ namespace {
 class BuyingTest : public MenusTest {
 protected:
     /// Taps the button with one unit less than `least`, which must buy nothing, and then with exactly that much.
-    void ExpectSale(const std::string& button, Stored<int>& balance, int least, int price, const std::function<int()>& owned) {
+    void ExpectSale(const std::string& button, Stored<int>& balance, int least, int price,
+                    const std::function<int()>& owned) {
         SCOPED_TRACE(button);
         const int before = owned();
         balance = least - 1;
@@ -98,9 +98,12 @@ TEST_F(BuyingTest, CharactersCostCoinsOrGemsAndAreEquippedAtOnce) {
 TEST_F(BuyingTest, ABoardIsBoughtByItsButtonAndNeverByBrowsing) {
     LaunchAsRegular();
     HoverboardData& board = *HoverboardData::GetDataForID(1);
-    Play("give Coins 90000\ntap Characters\ntap hoverboardButton\ntap Board1\nwait 0.2\ntap Characters\ntap hoverboardButton");
+    Play(
+        "give Coins 90000\ntap Characters\ntap hoverboardButton\ntap Board1\nwait 0.2\ntap Characters\ntap "
+        "hoverboardButton");
     Play("assert Coins = 90000");
-    ExpectSale("EquipButtonHoverboard", PlayerData::Coins, board.Price, board.Price, [&] { return board.IsUnlocked() ? 1 : 0; });
+    ExpectSale("EquipButtonHoverboard", PlayerData::Coins, board.Price, board.Price,
+               [&] { return board.IsUnlocked() ? 1 : 0; });
     EXPECT_EQ(PlayerData::BikeSelected, 1);
 
     Play("drag BikeScroll -280 0\nwait 0.5");

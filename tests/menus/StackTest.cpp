@@ -1,5 +1,4 @@
 #include "MenusTest.h"
-
 #include "menus/dialogs/MessageBox.h"
 #include "menus/legacy/MenuMain.h"
 #include "menus/mainmenu/MenuMain2.h"

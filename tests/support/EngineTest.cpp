@@ -28,7 +28,9 @@ void EngineTest::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) Engine::RunFrame();
 }
 
-void EngineTest::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / Engine::FrameTime)); }
+void EngineTest::RunSeconds(float seconds) {
+    RunFrames(RoundToInt(seconds / Engine::FrameTime));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (int framesLeft = RoundToInt(seconds / Engine::FrameTime); !condition(); --framesLeft) {
@@ -47,7 +49,8 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, float realSec
 }
 
 int EngineTest::CountLogged(std::string_view piece) const {
-    return static_cast<int>(std::ranges::count_if(m_Log, [=](const auto& line) { return Strings::Contains(line, piece); }));
+    return static_cast<int>(
+        std::ranges::count_if(m_Log, [=](const auto& line) { return Strings::Contains(line, piece); }));
 }
 
 void EngineTest::OnLogged(LogLevel level, const std::string& message) {

@@ -7,8 +7,9 @@
 using SegmentListOf = FernwayRunEnvironment::SegmentList FernwayRunEnvironment::*;
 
 /// The lists that play reaches, in the same order: the places, and the ways out of them.
-constexpr SegmentListOf Places[] = {&FernwayRunEnvironment::InnerCitySegments, &FernwayRunEnvironment::OuterCitySegments,
-                                    &FernwayRunEnvironment::ParkSegments, &FernwayRunEnvironment::TunnelSegments};
+constexpr SegmentListOf Places[] = {&FernwayRunEnvironment::InnerCitySegments,
+                                    &FernwayRunEnvironment::OuterCitySegments, &FernwayRunEnvironment::ParkSegments,
+                                    &FernwayRunEnvironment::TunnelSegments};
 constexpr SegmentListOf WaysOut[] = {
     &FernwayRunEnvironment::FromInnerCityTransitionSegments, &FernwayRunEnvironment::FromOuterCityTransitionSegments,
     &FernwayRunEnvironment::FromParkTransitionSegments, &FernwayRunEnvironment::FromTunnelTransitionSegments};

@@ -45,5 +45,7 @@ Routine MissionDropDown::DropAndRise() {
 }
 
 Routine MissionDropDown::Slide(float from, float to, float speed) {
-    return Sweep(speed, [=, this](float t) { UiRect::Of(*holder).SetAnchoredPosition(targetPosition + Vec2(0, Lerp(from, to, t))); });
+    return Sweep(speed, [=, this](float t) {
+        UiRect::Of(*holder).SetAnchoredPosition(targetPosition + Vec2(0, Lerp(from, to, t)));
+    });
 }

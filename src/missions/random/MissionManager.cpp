@@ -50,7 +50,8 @@ void MissionManager::AddProgress(MissionCode missionType, int progress) {
 }
 
 void MissionManager::Bank(int coins, int xp) {
-    endofRunRewards = {Saturate(std::int64_t{endofRunRewards.coins} + coins), Saturate(std::int64_t{endofRunRewards.xp} + xp)};
+    endofRunRewards = {Saturate(std::int64_t{endofRunRewards.coins} + coins),
+                       Saturate(std::int64_t{endofRunRewards.xp} + xp)};
 }
 
 void MissionManager::ApplyEndofRunRewards() {

@@ -6,7 +6,9 @@
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 
-void MissionMenu::Assemble() { NMenuManager::Manager->missionMenu = Load<MissionMenu>("MissionMenu"); }
+void MissionMenu::Assemble() {
+    NMenuManager::Manager->missionMenu = Load<MissionMenu>("MissionMenu");
+}
 
 void MissionMenu::Bind(const Layout& layout) {
     layout.Bind(missionList, "missionList");
@@ -26,7 +28,9 @@ void MissionMenu::BackButtonOnClick() {
     NMenuManager::Manager->ClearToMainMenu();
 }
 
-void MissionMenu::CharacterPressed() { NMenuManager::Manager->DisplayCharacterSelect(); }
+void MissionMenu::CharacterPressed() {
+    NMenuManager::Manager->DisplayCharacterSelect();
+}
 
 void MissionMenu::HoverboardPressed() {
     NMenuManager::Manager->DisplayCharacterSelect();

@@ -9,8 +9,8 @@
 namespace {
 
 /// By MissionCode.
-constexpr std::array Icons{"coin",   "star",       "arrowUp", "arrowDown", "shoe",       "coinStack", "trophy",
-                           "hoverboard", "magnet", "doubleJump", "flag",   "arrowRight", "doubleJump"};
+constexpr std::array Icons{"coin",       "star",   "arrowUp",    "arrowDown", "shoe",       "coinStack", "trophy",
+                           "hoverboard", "magnet", "doubleJump", "flag",      "arrowRight", "doubleJump"};
 
 bool IsInAnySlot(MissionCode code) {
     for (int slot = 0; slot < MissionRecord::SlotCount; ++slot) {
@@ -51,7 +51,8 @@ void MissionObject::GetDataFromSaved() {
 }
 
 void MissionObject::UpdateText() {
-    progressSlider->fillAmount = InverseLerp(0, static_cast<float>(m_Record.targetValue), static_cast<float>(m_Record.currentValue));
+    progressSlider->fillAmount =
+        InverseLerp(0, static_cast<float>(m_Record.targetValue), static_cast<float>(m_Record.currentValue));
     missionProgress->text = fmt::format("{}/{}", m_Record.currentValue, m_Record.targetValue);
 }
 

@@ -17,6 +17,8 @@ struct Row {
 
 const std::vector<Row>& missionArray();
 std::string Describe(MissionCode code, int target);
-inline bool IsSingleRun(MissionCode code) { return code <= MissionCode::MetresInRun; }
+inline bool IsSingleRun(MissionCode code) {
+    return code <= MissionCode::MetresInRun;
+}
 
 }  // namespace MissionTable

@@ -10,7 +10,9 @@
 #include "services/adverts/PluginInterface.h"
 #include "world/run/csVeskRun.h"
 
-MenuMissions* MenuMissions::Assemble() { return Load<MenuMissions>("MenuMissions"); }
+MenuMissions* MenuMissions::Assemble() {
+    return Load<MenuMissions>("MenuMissions");
+}
 
 void MenuMissions::Bind(const Layout& layout) {
     StarMissionsScreen::Bind(layout);

@@ -24,7 +24,9 @@ void ShowRunResult() {
 
 }  // namespace
 
-void MenuMissionsComplete::Assemble() { NMenuManager::Manager->m_MissionComplete = Load<MenuMissionsComplete>("MenuMissionsComplete"); }
+void MenuMissionsComplete::Assemble() {
+    NMenuManager::Manager->m_MissionComplete = Load<MenuMissionsComplete>("MenuMissionsComplete");
+}
 
 void MenuMissionsComplete::Bind(const Layout& layout) {
     StarMissionsScreen::Bind(layout);
@@ -61,7 +63,9 @@ Routine MenuMissionsComplete::SlideIn(Handle<MissionTabObject> tabObject, const 
     if (mission) tabObject->AnimateComplete(*mission);
 }
 
-void MenuMissionsComplete::OnRankBarUpdated() { SaveRankAndFlush(); }
+void MenuMissionsComplete::OnRankBarUpdated() {
+    SaveRankAndFlush();
+}
 
 void MenuMissionsComplete::OnBackButtonPressed() {
     if (MissionsAnimating) return;

@@ -17,7 +17,9 @@ MissionTabObject::MissionTabObject(const Layout& tab) {
 void MissionTabObject::UpdateWithMission(const Mission& mission, bool resetPos) {
     const bool isPlaceholder = mission.Type() == MissionType::NoMoreMissions;
     Description->text = Mission::GenerateDescriptionFromMission(mission);
-    Progress->text = isPlaceholder ? "" : fmt::format("{} / {}", Strings::Grouped(RoundToInt(mission.Progress())), Strings::Grouped(mission.Goal()));
+    Progress->text = isPlaceholder ? ""
+                                   : fmt::format("{} / {}", Strings::Grouped(RoundToInt(mission.Progress())),
+                                                 Strings::Grouped(mission.Goal()));
     ProgressFill->fillAmount = isPlaceholder ? 1 : mission.FillProgress();
     currentMission = &mission;
     if (resetPos) ResetToStartPos();

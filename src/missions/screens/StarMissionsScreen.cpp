@@ -14,7 +14,9 @@ namespace {
 
 constexpr float YOffscreenOffset = 10 * MissionMotion::Step;
 
-int SkipPrice(const Mission& mission) { return mission.Stars() * StarMissionsScreen::SkipPricePerStar; }
+int SkipPrice(const Mission& mission) {
+    return mission.Stars() * StarMissionsScreen::SkipPricePerStar;
+}
 
 void ReplaceBadge(Handle<SceneObject>& badge, SceneObject& parent, int level) {
     if (badge) badge->Destroy();
@@ -37,21 +39,27 @@ void StarMissionsScreen::Bind(const Layout& layout) {
 }
 
 void StarMissionsScreen::FinishMission(int slot) {
-    if (Mission* mission = Mission::InSlot(slot); mission && !MissionTabs[slot]->IsAnimating) SkipMission(*mission, slot);
+    if (Mission* mission = Mission::InSlot(slot); mission && !MissionTabs[slot]->IsAnimating)
+        SkipMission(*mission, slot);
 }
 
 void StarMissionsScreen::SkipMission(Mission& missionToSkip, int abc) {
     if (missionToSkip.HasReachedGoal() || MessageBox::IsShowingDialog()) return;
-    const auto question = fmt::format("Are you sure you want to skip this mission for {} Coins?", SkipPrice(missionToSkip));
-    MessageBox::Show("Are You Sure? ", question, MsgBoxType::YesNo, [self = Handle(this), &missionToSkip, abc](MsgBoxResponse response) {
-        if (response != MsgBoxResponse::Yes || !self) return;
-        if (PlayerData::Coins >= SkipPrice(missionToSkip)) return self->SkipMissionAfterPopup(missionToSkip, abc);
-        MessageBox::Show("NOT ENOUGH COINS", "You don't have enough coins to skip this mission.");
-    });
+    const auto question =
+        fmt::format("Are you sure you want to skip this mission for {} Coins?", SkipPrice(missionToSkip));
+    MessageBox::Show("Are You Sure? ", question, MsgBoxType::YesNo,
+                     [self = Handle(this), &missionToSkip, abc](MsgBoxResponse response) {
+                         if (response != MsgBoxResponse::Yes || !self) return;
+                         if (PlayerData::Coins >= SkipPrice(missionToSkip))
+                             return self->SkipMissionAfterPopup(missionToSkip, abc);
+                         MessageBox::Show("NOT ENOUGH COINS", "You don't have enough coins to skip this mission.");
+                     });
 }
 
 void StarMissionsScreen::SkipMissionAfterPopup(Mission& missionToSkip, int abc) {
-    if (NMenuManager::Manager->CanSpendAmountAndPurchase(SkipPrice(missionToSkip)) == NMenuManager::PurchaseResult::NO_CURRENCY) return;
+    if (NMenuManager::Manager->CanSpendAmountAndPurchase(SkipPrice(missionToSkip)) ==
+        NMenuManager::PurchaseResult::NO_CURRENCY)
+        return;
     missionToSkip.Skip = true;
     missionToSkip.SetProgress(static_cast<float>(missionToSkip.Goal()));
     UpdateMissionTab(abc);

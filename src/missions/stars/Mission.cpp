@@ -27,23 +27,33 @@ const std::array<Slot, Mission::SlotCount> Slots{{
     {Mission::CurrentMissionC, "CurrentMissionC"},
 }};
 
-int LastRank() { return static_cast<int>(Mission::Ranks().size()) - 1; }
+int LastRank() {
+    return static_cast<int>(Mission::Ranks().size()) - 1;
+}
 
 }  // namespace
 
 Mission::Mission(std::string name, MissionType type, bool oneRun, bool loops, const std::vector<std::int64_t>& goals)
-    : m_Name(std::move(name)), m_MissionType(type), m_OneRun(oneRun), m_Loopable(loops), m_Cost(goals.empty() ? 0 : MissionCost) {
-    for (const std::int64_t goal : goals) goalsAndStars.push_back({static_cast<int>(goalsAndStars.size()) + 1, Saturate(goal)});
+    : m_Name(std::move(name)),
+      m_MissionType(type),
+      m_OneRun(oneRun),
+      m_Loopable(loops),
+      m_Cost(goals.empty() ? 0 : MissionCost) {
+    for (const std::int64_t goal : goals)
+        goalsAndStars.push_back({static_cast<int>(goalsAndStars.size()) + 1, Saturate(goal)});
     if (goals.empty()) goalsAndStars.push_back({0, 0});
 }
 
 int Mission::Goal() const {
     const std::int64_t goal = goalsAndStars[timesCompleted].goal;
-    const bool inPoints = m_MissionType == MissionType::GainPoints || m_MissionType == MissionType::GainPointsWithMultiplier;
+    const bool inPoints =
+        m_MissionType == MissionType::GainPoints || m_MissionType == MissionType::GainPointsWithMultiplier;
     return Saturate(inPoints ? goal * GameData::ScoreMultipluerNoDouble() : goal);
 }
 
-void Mission::SetTimesCompleted(int tier) { timesCompleted = std::clamp(tier, 0, static_cast<int>(goalsAndStars.size()) - 1); }
+void Mission::SetTimesCompleted(int tier) {
+    timesCompleted = std::clamp(tier, 0, static_cast<int>(goalsAndStars.size()) - 1);
+}
 
 void Mission::SetProgress(float progress) {
     if (progress != 0 && HasReachedGoal()) return;
@@ -66,12 +76,17 @@ void Mission::SetFillProgress(float progress) {
     m_ProgressFillValue = HasReachedGoal() ? 1 : progress / static_cast<float>(Goal());
 }
 
-Mission* Mission::At(int index) { return index >= 0 && index < std::ssize(OneStarMissions()) ? &OneStarMissions()[index] : nullptr; }
+Mission* Mission::At(int index) {
+    return index >= 0 && index < std::ssize(OneStarMissions()) ? &OneStarMissions()[index] : nullptr;
+}
 
-Mission* Mission::InSlot(int slot) { return At(Slots.at(slot).index); }
+Mission* Mission::InSlot(int slot) {
+    return At(Slots.at(slot).index);
+}
 
 void Mission::AddMissionProgressInner(MissionType type, float amount, int index) {
-    if (Mission* mission = At(index); mission && mission->m_MissionType == type) mission->SetProgress(mission->m_Progress + amount);
+    if (Mission* mission = At(index); mission && mission->m_MissionType == type)
+        mission->SetProgress(mission->m_Progress + amount);
 }
 
 void Mission::ResetOneRunMissions() {
@@ -83,7 +98,8 @@ void Mission::ResetOneRunMissions() {
 void Mission::UpdateCurrentMissionSet() {
     for (const Slot& slot : Slots) slot.index = PlayerData::GetIntSecure(slot.key);
     for (int pos = 1; pos < SlotCount; ++pos) {
-        if (CurrentMissionA == 0 && Slots[pos].index == 0) PlayerData::SetIntSecure(Slots[pos].key, Slots[pos].index = pos);
+        if (CurrentMissionA == 0 && Slots[pos].index == 0)
+            PlayerData::SetIntSecure(Slots[pos].key, Slots[pos].index = pos);
     }
     for (const Slot& slot : Slots) CheckComplete(slot.index, slot.key);
     M_IsRankDirty = true;
@@ -132,8 +148,10 @@ int Mission::DrawMission() {
     const int allowedStars = std::min(1 + CurrentRank / RanksPerAllowedStar, MostAllowedStars);
     std::vector<int> fresh, looping;
     for (int index = 0; const Mission* mission = At(index); ++index) {
-        if (mission->isComplete || index == CurrentMissionA || index == CurrentMissionB || index == CurrentMissionC) continue;
-        const bool spent = mission->Stars() > allowedStars || (mission->IsOnLastTier() && mission->goalsAndStars.size() > 1);
+        if (mission->isComplete || index == CurrentMissionA || index == CurrentMissionB || index == CurrentMissionC)
+            continue;
+        const bool spent =
+            mission->Stars() > allowedStars || (mission->IsOnLastTier() && mission->goalsAndStars.size() > 1);
         if (!spent) fresh.push_back(index);
         if (spent && mission->m_Loopable) looping.push_back(index);
     }

@@ -7,12 +7,15 @@
 
 namespace {
 
-Saved<int> StoredTier(int missionId) { return {fmt::format("{}CurrentTier", missionId)}; }
+Saved<int> StoredTier(int missionId) {
+    return {fmt::format("{}CurrentTier", missionId)};
+}
 
 void Pay(FWMissionReward reward, int amount) {
     switch (reward) {
         case FWMissionReward::GoldBars:
-            PlayerData::CurrencyThree = GameData::CurrencyThree = Saturate(std::int64_t{GameData::CurrencyThree} + amount);
+            PlayerData::CurrencyThree = GameData::CurrencyThree =
+                Saturate(std::int64_t{GameData::CurrencyThree} + amount);
             return Analytics::LogEarn("keys", amount);
         case FWMissionReward::Gems: PlayerData::Gems += amount; return Analytics::LogEarn("gems", amount);
         case FWMissionReward::Coins: PlayerData::Coins += amount; return Analytics::LogEarn("coins", amount);
@@ -45,4 +48,6 @@ void FernwayRunMission::SaveMissionState() const {
     PlayerData::SaveAll();
 }
 
-void FernwayRunMission::LoadMissionState() { CurrentTier = std::clamp(StoredTier(MissionID).Get(), 0, static_cast<int>(MissionTiers.size())); }
+void FernwayRunMission::LoadMissionState() {
+    CurrentTier = std::clamp(StoredTier(MissionID).Get(), 0, static_cast<int>(MissionTiers.size()));
+}

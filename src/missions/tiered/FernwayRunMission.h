@@ -4,9 +4,24 @@
 #include <vector>
 
 enum class FWMissionType {
-    ChestsOpened, WatchVideoDifferentDays, OwnCharacters, OwnBoards, CollectPowerups, CompleteDailyWords, CompleteDailyWordsInRow,
-    CollectCoinsFlying, CollectCoins, UseBoards, CollectCoinsCity, CollectPowerupsFuture, CollectCoinsWildWest, CollectCoinsArctic,
-    CollectCoinsIslands, UseBoosts, VisitFutureCityWildWestInSingleRun, SpendTimeOnGrindRails,
+    ChestsOpened,
+    WatchVideoDifferentDays,
+    OwnCharacters,
+    OwnBoards,
+    CollectPowerups,
+    CompleteDailyWords,
+    CompleteDailyWordsInRow,
+    CollectCoinsFlying,
+    CollectCoins,
+    UseBoards,
+    CollectCoinsCity,
+    CollectPowerupsFuture,
+    CollectCoinsWildWest,
+    CollectCoinsArctic,
+    CollectCoinsIslands,
+    UseBoosts,
+    VisitFutureCityWildWestInSingleRun,
+    SpendTimeOnGrindRails,
 };
 enum class FWMissionReward { Coins, Gems, GoldBars };
 enum class FWMissionLength { SingleRun, Total };

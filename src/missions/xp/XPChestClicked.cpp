@@ -15,7 +15,9 @@ constexpr float Reach = 100;
 
 }  // namespace
 
-void XPChestClicked::Assemble() { SceneObject::Create("XPChestClicked").Add<XPChestClicked>(); }
+void XPChestClicked::Assemble() {
+    SceneObject::Create("XPChestClicked").Add<XPChestClicked>();
+}
 
 void XPChestClicked::FrameStep() {
     const NMenuManager& menus = *NMenuManager::Manager;

@@ -13,18 +13,24 @@ namespace {
 constexpr int ClaimsADay = 8;
 
 /// In local time.
-DateTime RefillTime() { return DateTime::Parse(PlayerData::FreeXPNextRewardTime.Get()).value_or(DateTime()); }
+DateTime RefillTime() {
+    return DateTime::Parse(PlayerData::FreeXPNextRewardTime.Get()).value_or(DateTime());
+}
 
 void Refill() {
     PlayerData::FreeXPNextRewardTime = Clock::Now().AddDays(1).ToString();
     PlayerData::FreeXPRemaining = ClaimsADay;
 }
 
-bool HasClaimsLeft() { return PlayerData::FreeXPRemaining > 0; }
+bool HasClaimsLeft() {
+    return PlayerData::FreeXPRemaining > 0;
+}
 
 }  // namespace
 
-void XPFreePopup::Assemble() { instance = NMenuManager::Manager->XPFreePopup = Load<XPFreePopup>("XPFreePopup"); }
+void XPFreePopup::Assemble() {
+    instance = NMenuManager::Manager->XPFreePopup = Load<XPFreePopup>("XPFreePopup");
+}
 
 void XPFreePopup::Bind(const Layout& layout) {
     layout.Bind(m_Offer, "Offer");
@@ -76,6 +82,7 @@ void XPFreePopup::AdButtonPressed() {
 Routine XPFreePopup::Timer() {
     for (const DateTime refill = RefillTime(); IsPanelShowing(); co_await Seconds(1)) {
         const TimeSpan left = std::max(refill - Clock::Now(), TimeSpan());
-        timeValueText->text = fmt::format("{:02}:{:02}:{:02}", TruncateToInt(left.TotalHours()), left.Minutes(), left.Seconds());
+        timeValueText->text =
+            fmt::format("{:02}:{:02}:{:02}", TruncateToInt(left.TotalHours()), left.Minutes(), left.Seconds());
     }
 }

@@ -14,7 +14,9 @@ constexpr float TitleTravel = 850;
 
 }  // namespace
 
-void XPLevelupPopup::Assemble() { instance = NMenuManager::Manager->XPLevelUp = Load<XPLevelupPopup>("XPLevelupPopup"); }
+void XPLevelupPopup::Assemble() {
+    instance = NMenuManager::Manager->XPLevelUp = Load<XPLevelupPopup>("XPLevelupPopup");
+}
 
 void XPLevelupPopup::Bind(const Layout& layout) {
     XPRewardObjects = XPRewardObject::BindCards(layout);

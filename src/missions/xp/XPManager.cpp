@@ -25,19 +25,25 @@ struct LevelRewards {
 using enum XPReward;
 
 constexpr LevelRewards Rewards[] = {
-    {2, Hoverboard, None},   {5, None, DeluxeChest}, {7, Hoverboard, None},  {10, DeluxeChest, Hoverboard}, {12, Hoverboard, None},
-    {15, None, DeluxeChest}, {20, SharkBoard, None}, {22, Hoverboard, None}, {24, None, GhostBoard},
+    {2, Hoverboard, None},         {5, None, DeluxeChest}, {7, Hoverboard, None},
+    {10, DeluxeChest, Hoverboard}, {12, Hoverboard, None}, {15, None, DeluxeChest},
+    {20, SharkBoard, None},        {22, Hoverboard, None}, {24, None, GhostBoard},
 };
 constexpr XPReward Worlds[] = {Arctic, Aztec, SpookyTown};
 
-bool IsPopupOwed() { return PlayerData::CurrentXPRank > std::max(PlayerData::ScoreMultiplier.Get(), 1); }
+bool IsPopupOwed() {
+    return PlayerData::CurrentXPRank > std::max(PlayerData::ScoreMultiplier.Get(), 1);
+}
 
 }  // namespace
 
-void XPManager::Assemble() { SceneObject::Create("XPManager").Add<XPManager>(); }
+void XPManager::Assemble() {
+    SceneObject::Create("XPManager").Add<XPManager>();
+}
 
 XPManager::XPManager() : rewardArray{{0, 0}} {
-    for (int level = 1; level <= TopLevel; ++level) rewardArray.push_back({FirstTarget + TargetStep * (level - 1), level});
+    for (int level = 1; level <= TopLevel; ++level)
+        rewardArray.push_back({FirstTarget + TargetStep * (level - 1), level});
     for (const auto& [level, a, b] : Rewards) {
         rewardArray[level].rewardA = a;
         rewardArray[level].rewardB = b;
@@ -59,9 +65,13 @@ void XPManager::StartStep() {
     ShowOwedPopups();
 }
 
-const XPManager::Level* XPManager::Row(int level) const { return level >= 0 && level <= LastLevel() ? &rewardArray[level] : nullptr; }
+const XPManager::Level* XPManager::Row(int level) const {
+    return level >= 0 && level <= LastLevel() ? &rewardArray[level] : nullptr;
+}
 
-int XPManager::TargetAt(int level) const { return rewardArray[std::clamp(level, 1, LastLevel())].targetXP; }
+int XPManager::TargetAt(int level) const {
+    return rewardArray[std::clamp(level, 1, LastLevel())].targetXP;
+}
 
 int XPManager::LevelToPay() const {
     const int lastPaid = std::max(PlayerData::ScoreMultiplier.Get(), 1);

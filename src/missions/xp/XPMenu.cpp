@@ -7,7 +7,9 @@
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
 
-void XPMenu::Assemble() { instance = NMenuManager::Manager->XPMenu = Load<XPMenu>("XPMenu"); }
+void XPMenu::Assemble() {
+    instance = NMenuManager::Manager->XPMenu = Load<XPMenu>("XPMenu");
+}
 
 void XPMenu::Bind(const Layout& layout) {
     XPRewardObjects = XPRewardObject::BindCards(layout);

@@ -22,8 +22,10 @@ constexpr Reward Rewards[] = {
     {"ARCTIC", "worldArctic", "XP: ARCTIC UNLOCKED", [] { PlayerData::ArcticUnlocked = true; }},
     {"AZTEC", "worldAztec", "XP: AZTEC UNLOCKED", [] { PlayerData::AztecUnlocked = true; }},
     {"SPOOKY TOWN", "worldCity", "XP: SPOOKY TOWN UNLOCKED", [] { PlayerData::SpookyTownUnlocked = true; }},
-    {"SHARK BOARD", "portrait:Boards/Shark", "XP: SHARK BOARD UNLOCKED", [] { HoverboardData::GetDataForType(SharkBoardId).Unlock(); }},
-    {"GHOST BOARD", "portrait:Boards/Ghost", "XP: GHOST BOARD UNLOCKED", [] { HoverboardData::GetDataForType(GhostBoardId).Unlock(); }},
+    {"SHARK BOARD", "portrait:Boards/Shark", "XP: SHARK BOARD UNLOCKED",
+     [] { HoverboardData::GetDataForType(SharkBoardId).Unlock(); }},
+    {"GHOST BOARD", "portrait:Boards/Ghost", "XP: GHOST BOARD UNLOCKED",
+     [] { HoverboardData::GetDataForType(GhostBoardId).Unlock(); }},
     {"HOVERBOARD", "hoverboard", "XP: HOVERBOARD", [] { PlayerData::Hoverboard += 1; }},
     {"DELUXE CHEST", "chestGem", "XP: GEM CHEST", [] { PlayerData::ChestGemNumber += 1; }},
 };
@@ -66,7 +68,9 @@ void XPRewardObject::ChangeReward(XPReward activeID, bool giveReward) {
     Log::Info("{}", reward.logLine);
 }
 
-void XPRewardObject::ScoreMultiReward(bool nextRank) { ShowMultiplier(Saturate(std::int64_t{PlayerData::CurrentXPRank} + nextRank)); }
+void XPRewardObject::ScoreMultiReward(bool nextRank) {
+    ShowMultiplier(Saturate(std::int64_t{PlayerData::CurrentXPRank} + nextRank));
+}
 
 void XPRewardObject::ShowMultiplier(int level) {
     const XPManager::Level* row = XPManager::instance->Row(level);

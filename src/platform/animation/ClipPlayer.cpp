@@ -39,9 +39,13 @@ ClipPlayer::ClipPlayer(std::shared_ptr<const ClipSet> clips, std::vector<Handle<
     for (const ClipChannel& channel : m_Clips->channels) m_Pose.push_back(channel.rest);
 }
 
-bool ClipPlayer::Play(std::string_view clip) { return Start(clip, 0); }
+bool ClipPlayer::Play(std::string_view clip) {
+    return Start(clip, 0);
+}
 
-void ClipPlayer::CrossFade(std::string_view clip, float seconds) { Start(clip, seconds); }
+void ClipPlayer::CrossFade(std::string_view clip, float seconds) {
+    Start(clip, seconds);
+}
 
 bool ClipPlayer::Start(std::string_view clip, float fadeSeconds) {
     if (IsPlaying(clip)) return true;
@@ -76,9 +80,13 @@ void ClipPlayer::Rewind(std::string_view clip) {
     if (ClipState* state = State(clip)) state->time = 0;
 }
 
-bool ClipPlayer::IsPlaying() const { return m_Playing.has_value(); }
+bool ClipPlayer::IsPlaying() const {
+    return m_Playing.has_value();
+}
 
-bool ClipPlayer::IsPlaying(std::string_view clip) const { return m_Playing && m_States[*m_Playing].name == clip; }
+bool ClipPlayer::IsPlaying(std::string_view clip) const {
+    return m_Playing && m_States[*m_Playing].name == clip;
+}
 
 ClipState* ClipPlayer::State(std::string_view clip) {
     const auto index = IndexOf(clip);

@@ -30,4 +30,6 @@ const std::string& AudioClip::Name() const {
     return m_Data ? m_Data->name : none;
 }
 
-float AudioClip::Length() const { return m_Data ? m_Data->length : 0; }
+float AudioClip::Length() const {
+    return m_Data ? m_Data->length : 0;
+}

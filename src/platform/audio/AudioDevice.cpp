@@ -28,14 +28,15 @@ AudioDevice::AudioDevice(int loopbackRate) : m_Handles(std::make_unique<Handles>
     // Head-related filtering would colour sounds that were balanced without it.
     std::vector<ALCint> attributes{ALC_HRTF_SOFT, ALC_FALSE};
     if (loopbackRate > 0) {
-        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                             ALC_FREQUENCY, loopbackRate});
+        attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                             ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate});
     }
     attributes.push_back(0);
 
     m_Handles->device = loopbackRate > 0 ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (m_Handles->device) m_Handles->context = alcCreateContext(m_Handles->device, attributes.data());
-    if (!m_Handles->context || !alcMakeContextCurrent(m_Handles->context)) throw std::runtime_error("There is no sound device");
+    if (!m_Handles->context || !alcMakeContextCurrent(m_Handles->context))
+        throw std::runtime_error("There is no sound device");
     alDistanceModel(AL_NONE);
 }
 

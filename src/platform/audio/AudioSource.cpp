@@ -31,7 +31,9 @@ void AudioSource::Stop() {
     Silence();
 }
 
-bool AudioSource::IsPlaying() const { return m_State == State::Playing; }
+bool AudioSource::IsPlaying() const {
+    return m_State == State::Playing;
+}
 
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (!sound || !IsLive() || !AudioDevice::current) return;

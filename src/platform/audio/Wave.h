@@ -14,5 +14,7 @@ struct Wave {
     /// Reads "sounds/<name>.wav"; throws an error that names the file when it cannot be used.
     static Wave Read(const std::string& name);
 
-    float Seconds() const { return static_cast<float>(size) / static_cast<float>(2 * channels) / static_cast<float>(rate); }
+    float Seconds() const {
+        return static_cast<float>(size) / static_cast<float>(2 * channels) / static_cast<float>(rate);
+    }
 };

@@ -24,15 +24,23 @@ DateTime Clock::UtcNow() {
     return UnixEpoch().AddSeconds(std::chrono::duration<double>(sinceEpoch).count());
 }
 
-DateTime Clock::ToLocal(DateTime utc) { return utc + ZoneOffsetAt(utc); }
+DateTime Clock::ToLocal(DateTime utc) {
+    return utc + ZoneOffsetAt(utc);
+}
 
-DateTime Clock::ToUtc(DateTime local) { return local - ZoneOffsetAt(local - ZoneOffsetAt(local)); }
+DateTime Clock::ToUtc(DateTime local) {
+    return local - ZoneOffsetAt(local - ZoneOffsetAt(local));
+}
 
 void Clock::Replace(DateTime local) {
     replacedUtc = ToUtc(local);
     secondsSinceReplaced = 0;
 }
 
-void Clock::ReplaceZone(TimeSpan offset) { replacedZone = offset; }
+void Clock::ReplaceZone(TimeSpan offset) {
+    replacedZone = offset;
+}
 
-void Clock::Advance(double seconds) { secondsSinceReplaced += seconds; }
+void Clock::Advance(double seconds) {
+    secondsSinceReplaced += seconds;
+}

@@ -9,7 +9,9 @@ struct Colour {
 
     static const Colour White, Black, Clear, Grey, Red, Green, Blue, Yellow;
 
-    static constexpr Colour FromBytes(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    static constexpr Colour FromBytes(int r, int g, int b, int a = 255) {
+        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    }
     /// Reads "#rrggbb" or "#rrggbbaa".
     static std::optional<Colour> Parse(std::string_view text);
 

@@ -24,7 +24,8 @@ constexpr auto NameOf() {
 template <class Enum>
 inline constexpr auto Names = []<int... Values>(std::integer_sequence<int, Values...>) {
     return std::array{NameOf<static_cast<Enum>(Values)>()...};
-}(std::make_integer_sequence<int, Limit>());
+}
+(std::make_integer_sequence<int, Limit>());
 
 }  // namespace EnumDetail
 

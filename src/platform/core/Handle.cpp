@@ -2,4 +2,6 @@
 
 #include <stdexcept>
 
-void ThrowEmptyHandle() { throw std::logic_error("Followed a handle to something that is missing or destroyed"); }
+void ThrowEmptyHandle() {
+    throw std::logic_error("Followed a handle to something that is missing or destroyed");
+}

@@ -36,8 +36,8 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* target) : m_Target(target), m_Life(target ? target->GetLife() : nullptr) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Handle(const Handle<Derived>& other) : Handle(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Handle(const Handle<Derived>& other)
+        : Handle(other.Get()) {}
 
     T* Get() const { return m_Life && *m_Life ? m_Target : nullptr; }
     operator T*() const { return Get(); }

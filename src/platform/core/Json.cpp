@@ -32,7 +32,9 @@ public:
     bool number_integer(std::int64_t value) override { return Add(value); }
     bool number_unsigned(std::uint64_t value) override { return AddNumber(Kind::Integer, std::to_string(value)); }
     // The parser spells the decimal mark as the locale does.
-    bool number_float(double, const std::string& text) override { return AddNumber(Kind::Real, Strings::Replace(text, ",", ".")); }
+    bool number_float(double, const std::string& text) override {
+        return AddNumber(Kind::Real, Strings::Replace(text, ",", "."));
+    }
     bool string(std::string& value) override { return Add(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(Kind::Object); }
@@ -79,7 +81,9 @@ Json::Json(float value) : m_Kind(Kind::Real), m_Text(RealText(value)) {}
 
 Json::Json(double value) : m_Kind(Kind::Real), m_Text(RealText(value)) {}
 
-Json Json::Null() { return Json(Kind::Null); }
+Json Json::Null() {
+    return Json(Kind::Null);
+}
 
 Json Json::Array(std::vector<Json> items) {
     Json array(Kind::Array);
@@ -87,7 +91,9 @@ Json Json::Array(std::vector<Json> items) {
     return array;
 }
 
-Json Json::Object() { return Json(Kind::Object); }
+Json Json::Object() {
+    return Json(Kind::Object);
+}
 
 Json Json::Object(std::initializer_list<Member> members) {
     Json object = Object();
@@ -138,21 +144,37 @@ const Json& Json::operator[](std::string_view key) const {
     return Absent();
 }
 
-const Json& Json::operator[](size_t position) const { return position < m_Items.size() ? m_Items[position] : Absent(); }
+const Json& Json::operator[](size_t position) const {
+    return position < m_Items.size() ? m_Items[position] : Absent();
+}
 
-std::string Json::AsText(std::string_view absent) const { return Exists() ? m_Text : std::string(absent); }
+std::string Json::AsText(std::string_view absent) const {
+    return Exists() ? m_Text : std::string(absent);
+}
 
-bool Json::AsBool(bool absent) const { return Exists() ? !m_Text.empty() && Strings::ToLower(m_Text) != "false" : absent; }
+bool Json::AsBool(bool absent) const {
+    return Exists() ? !m_Text.empty() && Strings::ToLower(m_Text) != "false" : absent;
+}
 
-int Json::AsInt(int absent) const { return Exists() ? Strings::ParseInt(m_Text).value_or(0) : absent; }
+int Json::AsInt(int absent) const {
+    return Exists() ? Strings::ParseInt(m_Text).value_or(0) : absent;
+}
 
-std::int64_t Json::AsLong(std::int64_t absent) const { return Exists() ? Strings::ParseLong(m_Text).value_or(0) : absent; }
+std::int64_t Json::AsLong(std::int64_t absent) const {
+    return Exists() ? Strings::ParseLong(m_Text).value_or(0) : absent;
+}
 
-float Json::AsFloat(float absent) const { return Exists() ? Strings::ParseFloat(m_Text).value_or(0) : absent; }
+float Json::AsFloat(float absent) const {
+    return Exists() ? Strings::ParseFloat(m_Text).value_or(0) : absent;
+}
 
-double Json::AsDouble(double absent) const { return Exists() ? Strings::ParseDouble(m_Text).value_or(0) : absent; }
+double Json::AsDouble(double absent) const {
+    return Exists() ? Strings::ParseDouble(m_Text).value_or(0) : absent;
+}
 
-Vec2 Json::AsVec2(Vec2 absent) const { return AsVec3(Vec3(absent, 0)); }
+Vec2 Json::AsVec2(Vec2 absent) const {
+    return AsVec3(Vec3(absent, 0));
+}
 
 Vec3 Json::AsVec3(Vec3 absent) const {
     if (IsNumber()) return Vec3(AsFloat());

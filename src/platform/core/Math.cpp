@@ -17,11 +17,17 @@ float LerpAngle(float from, float to, float t) {
     return from + (turn > 180 ? turn - 360 : turn) * Clamp01(t);
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
-float Repeat(float value, float length) { return std::clamp(value - std::floor(value / length) * length, 0.0f, length); }
+float Repeat(float value, float length) {
+    return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
@@ -36,11 +42,17 @@ int TruncateToInt(double value) {
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
 }
 
-Vec2 Normalised(Vec2 vector) { return NormalisedOrZero(vector); }
+Vec2 Normalised(Vec2 vector) {
+    return NormalisedOrZero(vector);
+}
 
-Vec3 Normalised(Vec3 vector) { return NormalisedOrZero(vector); }
+Vec3 Normalised(Vec3 vector) {
+    return NormalisedOrZero(vector);
+}
 
-Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), Normalised(axis)); }
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(glm::radians(degrees), Normalised(axis));
+}
 
 Quat Euler(Vec3 degrees) {
     const Vec3 radians = glm::radians(degrees);
@@ -60,7 +72,8 @@ Vec3 ToEuler(Quat rotation) {
         radians.y = std::atan2(-axes[0].z, axes[0].x);
     }
     Vec3 degrees = glm::degrees(radians);
-    for (int axis = 0; axis < 3; ++axis) degrees[axis] = std::abs(degrees[axis]) < 1e-4f ? 0 : Repeat(degrees[axis], 360);
+    for (int axis = 0; axis < 3; ++axis)
+        degrees[axis] = std::abs(degrees[axis]) < 1e-4f ? 0 : Repeat(degrees[axis], 360);
     return degrees;
 }
 

@@ -26,12 +26,20 @@ inline const Vec3 Down{0, -1, 0};
 inline const Vec3 Back{0, 0, -1};
 }  // namespace Axis
 
-inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 /// Interpolation clamps its factor to 0..1.
-inline float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
-inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * Clamp01(t); }
-inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
+inline float Lerp(float from, float to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return from + (to - from) * Clamp01(t);
+}
 /// Between two angles in degrees, the short way round.
 float LerpAngle(float from, float to, float t);
 Quat Slerp(Quat from, Quat to, float t);
@@ -45,20 +53,32 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// Drops the fraction. Saturates at the integer range, and gives 0 for what is not a number.
 int TruncateToInt(double value);
 /// The nearest integer; halves go to the even one.
-inline int RoundToInt(float value) { return TruncateToInt(std::nearbyint(value)); }
-inline int FloorToInt(float value) { return TruncateToInt(std::floor(value)); }
-inline int CeilToInt(float value) { return TruncateToInt(std::ceil(value)); }
+inline int RoundToInt(float value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+inline int FloorToInt(float value) {
+    return TruncateToInt(std::floor(value));
+}
+inline int CeilToInt(float value) {
+    return TruncateToInt(std::ceil(value));
+}
 /// Brings the result of wider arithmetic back into the integer range.
-inline int Saturate(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX)); }
+inline int Saturate(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
-inline float SquaredLength(Vec3 vector) { return glm::dot(vector, vector); }
+inline float SquaredLength(Vec3 vector) {
+    return glm::dot(vector, vector);
+}
 /// Normalising zero gives zero.
 Vec2 Normalised(Vec2 vector);
 Vec3 Normalised(Vec3 vector);
 
 /// A rotation from Euler angles in degrees, applied z, x, y. Yaw 90 turns +z into +x; positive pitch looks down.
 Quat Euler(Vec3 degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
+inline Quat Euler(float x, float y, float z) {
+    return Euler(Vec3(x, y, z));
+}
 /// The inverse of Euler, each angle in 0..360.
 Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
@@ -73,7 +93,9 @@ struct Rect {
     Vec2 Max() const { return {x + width, y + height}; }
     Vec2 Size() const { return {width, height}; }
     Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
-    bool Contains(Vec2 point) const { return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height; }
+    bool Contains(Vec2 point) const {
+        return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -12,7 +12,9 @@ std::mt19937_64& Generator() {
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Generator().seed(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -20,7 +22,9 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(Generator()() % span));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 float Random::Value() {
     constexpr int Steps = 1 << 23;

@@ -7,7 +7,8 @@
 #include "platform/core/Handle.h"
 
 /// An event with any number of handlers, called in the order they were connected. A subscription ends with its
-/// subscriber. Handlers may connect and disconnect while it is raised; one that throws is logged and the rest still run.
+/// subscriber. Handlers may connect and disconnect while it is raised; one that throws is logged and the rest still
+/// run.
 template <class... Args>
 class Signal {
 public:

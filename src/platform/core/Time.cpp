@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-double Time::Stopwatch() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double Time::Stopwatch() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void Time::BeginFrame(float realDelta) {
     m_RealDelta = std::clamp(realDelta, 0.0f, LongestFrame);

@@ -30,7 +30,8 @@ void DeliverLater(const Tracked* receiver, std::function<void()> event) {
 /// The full-screen placeholder. The game's frames stand still under it, so the engine steps it instead.
 class AdvertCard : public Component {
 public:
-    AdvertCard(const Layout& layout, bool rewards, std::function<void(bool)> finished) : m_Finished(std::move(finished)) {
+    AdvertCard(const Layout& layout, bool rewards, std::function<void(bool)> finished)
+        : m_Finished(std::move(finished)) {
         layout.Bind(m_Bar, "Progress/Fill");
         layout.Bind(m_Countdown, "Countdown");
         layout.Object("RewardNote").SetActive(rewards);
@@ -58,17 +59,22 @@ private:
 
 }  // namespace
 
-void AdvertProvider::Initialise(const Tracked* caller, std::function<void()> done) { DeliverLater(caller, std::move(done)); }
+void AdvertProvider::Initialise(const Tracked* caller, std::function<void()> done) {
+    DeliverLater(caller, std::move(done));
+}
 
 Advert::~Advert() {
     if (m_Card) m_Card->Destroy();
 }
 
-void Advert::Later(std::function<void()> event) { DeliverLater(this, std::move(event)); }
+void Advert::Later(std::function<void()> event) {
+    DeliverLater(this, std::move(event));
+}
 
 void Advert::Load(const AdRequest& request) {
     m_Request = request;
-    const bool fills = Reachability::IsOnline() && (m_Format == Format::Rewarded || Settings::GetBool("showPlaceholderAdverts"));
+    const bool fills =
+        Reachability::IsOnline() && (m_Format == Format::Rewarded || Settings::GetBool("showPlaceholderAdverts"));
     Later([this, fills] {
         m_Loaded = fills;
         (fills ? loaded : failedToLoad).Raise();
@@ -119,4 +125,6 @@ void Advert::Hide() {
     if (m_Card) m_Card->SetActive(false);
 }
 
-Vec2 Advert::Size() const { return m_Card ? UiRect::Of(m_Card->Require("Strip")).Size() * Canvas::Scale() : Vec2(); }
+Vec2 Advert::Size() const {
+    return m_Card ? UiRect::Of(m_Card->Require("Strip")).Size() * Canvas::Scale() : Vec2();
+}

@@ -20,22 +20,35 @@ utsname System() {
 
 bool IsLink(const std::string& url) {
     constexpr std::array Schemes{"http://", "https://", "mailto:", "market://"};
-    return std::ranges::any_of(Schemes, [lower = Strings::ToLower(url)](const char* scheme) { return lower.starts_with(scheme); });
+    return std::ranges::any_of(
+        Schemes, [lower = Strings::ToLower(url)](const char* scheme) { return lower.starts_with(scheme); });
 }
 
 }  // namespace
 
-std::string Application::Version() { return MARIGOLD_VERSION; }
+std::string Application::Version() {
+    return MARIGOLD_VERSION;
+}
 
-std::string Application::DeviceModel() { return fmt::format("Desktop {}", System().machine); }
+std::string Application::DeviceModel() {
+    return fmt::format("Desktop {}", System().machine);
+}
 
-std::string Application::OperatingSystem() { return fmt::format("{} {}", System().sysname, System().release); }
+std::string Application::OperatingSystem() {
+    return fmt::format("{} {}", System().sysname, System().release);
+}
 
-int Application::MemoryMegabytes() { return SDL_GetSystemRAM(); }
+int Application::MemoryMegabytes() {
+    return SDL_GetSystemRAM();
+}
 
-void Application::Quit() { quitting = 1; }
+void Application::Quit() {
+    quitting = 1;
+}
 
-bool Application::IsQuitting() { return quitting != 0; }
+bool Application::IsQuitting() {
+    return quitting != 0;
+}
 
 void Application::OpenUrl(const std::string& url) {
     if (!IsLink(url)) {
@@ -44,5 +57,6 @@ void Application::OpenUrl(const std::string& url) {
     }
     Log::Info("Application: opening {}", url);
     UrlOpened.Raise(url);
-    if (m_HasWindow && SDL_OpenURL(url.c_str()) != 0) Log::Warning("Application: the link did not open ({})", SDL_GetError());
+    if (m_HasWindow && SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning("Application: the link did not open ({})", SDL_GetError());
 }

@@ -25,7 +25,9 @@ public:
     /// Ends the program after this frame, as closing the window does. Safe in a signal handler.
     static void Quit();
     static bool IsQuitting();
-    static bool HasFocus() { return m_HasFocus; }
+    static bool HasFocus() {
+        return m_HasFocus;
+    }
 
     /// Hands an http, https, mailto or market link to the desktop, never through a shell; anything else is logged and
     /// refused. Without a window nothing is opened.

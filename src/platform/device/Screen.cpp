@@ -27,8 +27,14 @@ Rect Screen::Viewport() {
     return {std::floor((windowSize.x - width) / 2), 0, width, windowSize.y};
 }
 
-Vec2 Screen::WindowSize() { return windowSize; }
+Vec2 Screen::WindowSize() {
+    return windowSize;
+}
 
-void Screen::SetWindowSize(int width, int height) { Change(windowSize, Vec2(std::max(width, 1), std::max(height, 1))); }
+void Screen::SetWindowSize(int width, int height) {
+    Change(windowSize, Vec2(std::max(width, 1), std::max(height, 1)));
+}
 
-void Screen::SetPortraitOnly(bool portraitOnly) { Change(keepsPortrait, portraitOnly); }
+void Screen::SetPortraitOnly(bool portraitOnly) {
+    Change(keepsPortrait, portraitOnly);
+}

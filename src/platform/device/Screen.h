@@ -18,7 +18,9 @@ public:
     static int Height() { return static_cast<int>(Viewport().height); }
     static Vec2 Size() { return Viewport().Size(); }
     static float Dpi();
-    static ScreenOrientation Orientation() { return Width() > Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait; }
+    static ScreenOrientation Orientation() {
+        return Width() > Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+    }
 
     /// Where the view lies in the window, y up.
     static Rect Viewport();

@@ -57,7 +57,8 @@ bool ApplyKey(Key key, bool down) {
     const bool pressed = down && !keys.IsDown(key);
     if (!keys.Apply(key, down)) return false;
     if (down) typedKeys.push_back(key);
-    if (const auto direction = ArrowDirection(key); direction && pressed && Input::arrowKeysSwipe && !keyboardCaptured) {
+    if (const auto direction = ArrowDirection(key);
+        direction && pressed && Input::arrowKeysSwipe && !keyboardCaptured) {
         touches.QueueKeyStroke(*direction);
     }
     return true;
@@ -80,25 +81,45 @@ bool ApplyMouseButton(MouseButton button, bool down) {
 
 }  // namespace
 
-const std::vector<Touch>& Input::Touches() { return touches.Current(); }
+const std::vector<Touch>& Input::Touches() {
+    return touches.Current();
+}
 
-bool Input::WentDown(Key key) { return IsDown(key) && keys.Changed(key); }
+bool Input::WentDown(Key key) {
+    return IsDown(key) && keys.Changed(key);
+}
 
-bool Input::IsDown(Key key) { return !keyboardCaptured && keys.IsDown(key); }
+bool Input::IsDown(Key key) {
+    return !keyboardCaptured && keys.IsDown(key);
+}
 
-bool Input::WentUp(Key key) { return !keyboardCaptured && !keys.IsDown(key) && keys.Changed(key); }
+bool Input::WentUp(Key key) {
+    return !keyboardCaptured && !keys.IsDown(key) && keys.Changed(key);
+}
 
-Vec2 Input::MousePosition() { return mousePosition; }
+Vec2 Input::MousePosition() {
+    return mousePosition;
+}
 
-Vec2 Input::MouseDelta() { return mouseDelta; }
+Vec2 Input::MouseDelta() {
+    return mouseDelta;
+}
 
-bool Input::WentDown(MouseButton button) { return IsDown(button) && buttons.Changed(button); }
+bool Input::WentDown(MouseButton button) {
+    return IsDown(button) && buttons.Changed(button);
+}
 
-bool Input::IsDown(MouseButton button) { return buttons.IsDown(button); }
+bool Input::IsDown(MouseButton button) {
+    return buttons.IsDown(button);
+}
 
-bool Input::WentUp(MouseButton button) { return !IsDown(button) && buttons.Changed(button); }
+bool Input::WentUp(MouseButton button) {
+    return !IsDown(button) && buttons.Changed(button);
+}
 
-float Input::WheelDelta() { return wheelDelta; }
+float Input::WheelDelta() {
+    return wheelDelta;
+}
 
 void Input::CaptureKeyboard(bool captured) {
     // The key that makes a field let go, such as Escape, is the field's and not the game's.
@@ -106,16 +127,23 @@ void Input::CaptureKeyboard(bool captured) {
     keyboardCaptured = captured;
 }
 
-const std::string& Input::TypedText() { return typedText; }
+const std::string& Input::TypedText() {
+    return typedText;
+}
 
-const std::vector<Key>& Input::TypedKeys() { return typedKeys; }
+const std::vector<Key>& Input::TypedKeys() {
+    return typedKeys;
+}
 
-bool Input::IsHeldForTyping(Key key) { return keys.IsDown(key); }
+bool Input::IsHeldForTyping(Key key) {
+    return keys.IsDown(key);
+}
 
 std::optional<Key> Input::ParseKey(std::string_view name) {
     static constexpr std::pair<std::string_view, Key> Aliases[] = {
-        {"=", Key::Equals},      {"-", Key::Minus},        {",", Key::Comma},     {".", Key::Period},     {"/", Key::Slash},
-        {"[", Key::LeftBracket}, {"]", Key::RightBracket}, {"`", Key::BackQuote}, {"enter", Key::Return}, {"esc", Key::Escape},
+        {"=", Key::Equals},     {"-", Key::Minus},       {",", Key::Comma},        {".", Key::Period},
+        {"/", Key::Slash},      {"[", Key::LeftBracket}, {"]", Key::RightBracket}, {"`", Key::BackQuote},
+        {"enter", Key::Return}, {"esc", Key::Escape},
     };
     const std::string lower = Strings::ToLower(name);
     for (const auto& [alias, key] : Aliases) {

@@ -10,7 +10,9 @@ constexpr float TapSeriesSeconds = 0.3f;
 constexpr float TapSeriesReach = 0.05f;
 constexpr float KeyStrokeLength = 0.2f;
 
-bool IsOver(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
+bool IsOver(const Touch& touch) {
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+}
 
 void MoveTo(Touch& touch, Vec2 position, TouchPhase phase) {
     touch.deltaPosition += position - touch.position;
@@ -36,7 +38,8 @@ bool TouchTracker::Apply(int fingerId, TouchPhase phase, Vec2 position) {
     }
     if (touch->isKeyStroke || IsOver(*touch)) return phase != TouchPhase::Began;
     if (touch->phase != TouchPhase::Stationary && touch->phase != phase) return false;
-    if (phase != TouchPhase::Began && (phase != TouchPhase::Moved || position != touch->position)) MoveTo(*touch, position, phase);
+    if (phase != TouchPhase::Began && (phase != TouchPhase::Moved || position != touch->position))
+        MoveTo(*touch, position, phase);
     return true;
 }
 

@@ -13,7 +13,8 @@ std::optional<bool> ConsentLookup::IsInEEAOrUnknown() const {
     try {
         // A reply without the answer must not pass for "outside", where consent is taken for granted.
         const Json reply = Json::Parse(m_Request->Body());
-        if (const Json& answer = reply["is_request_in_eea_or_unknown"]; answer.GetKind() == Json::Kind::Bool) return answer.AsBool();
+        if (const Json& answer = reply["is_request_in_eea_or_unknown"]; answer.GetKind() == Json::Kind::Bool)
+            return answer.AsBool();
         Log::Warning("ConsentLookup: the reply holds no answer");
     } catch (const JsonError& error) {
         Log::Warning("ConsentLookup: the reply is not JSON: {}", error.what());

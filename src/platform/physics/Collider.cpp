@@ -86,7 +86,9 @@ std::optional<Collider::Entry> SphereCollider::IntersectLocal(const Ray& ray, fl
     return Entry{distance, fromCentre + ray.direction * distance};
 }
 
-Bounds MeshCollider::LocalBounds() const { return m_Mesh ? m_Mesh->LocalBounds() : Bounds(); }
+Bounds MeshCollider::LocalBounds() const {
+    return m_Mesh ? m_Mesh->LocalBounds() : Bounds();
+}
 
 std::optional<Collider::Entry> MeshCollider::IntersectLocal(const Ray& ray, float length) const {
     std::optional<Entry> nearest;
@@ -100,7 +102,9 @@ std::optional<Collider::Entry> MeshCollider::IntersectLocal(const Ray& ray, floa
         const float distance = glm::dot(ray.origin - a, normal) / descent;
         if (distance < 0 || distance > length) continue;
         const Vec3 point = ray.PointAt(distance);
-        const auto isInside = [&](Vec3 from, Vec3 to) { return glm::dot(glm::cross(to - from, point - from), normal) >= 0; };
+        const auto isInside = [&](Vec3 from, Vec3 to) {
+            return glm::dot(glm::cross(to - from, point - from), normal) >= 0;
+        };
         if (!isInside(a, b) || !isInside(b, c) || !isInside(c, a)) continue;
         nearest = {distance, normal};
         length = distance;

@@ -19,6 +19,7 @@ public:
 
     /// The nearest hit. `direction` need not be a unit vector, and a zero one hits nothing. Bit n of the mask stands
     /// for layer n.
-    static std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length = std::numeric_limits<float>::infinity(),
+    static std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction,
+                                         float length = std::numeric_limits<float>::infinity(),
                                          int layerMask = AllLayers);
 };

@@ -20,7 +20,8 @@ std::string ReadSource(const std::string& path) {
 }
 
 void AttachShader(GLuint program, GLenum stage, const std::string& path, const std::string& defines) {
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", defines, ReadSource(path));
+    const std::string source =
+        fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", defines, ReadSource(path));
     const char* text = source.c_str();
 
     const GLuint shader = glCreateShader(stage);

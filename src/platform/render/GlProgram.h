@@ -8,7 +8,8 @@
 #include "platform/core/Math.h"
 
 /// The shader program made of "shaders/<name>.vert" and "shaders/<name>.frag". The files leave out the version line and
-/// the default precision, and may open with one `#include "file"`. It is compiled when first used and lasts as long as the graphics device, so it can be static.
+/// the default precision, and may open with one `#include "file"`. It is compiled when first used and lasts as long as
+/// the graphics device, so it can be static.
 class GlProgram {
 public:
     /// `defines` goes in front of both sources, as in "#define TEXTURED\n".

@@ -28,7 +28,9 @@ Vec4 ToVec4(const std::vector<double>& numbers, Vec4 absent) {
     return absent;
 }
 
-Colour ToColour(Vec4 value) { return {value.r, value.g, value.b, value.a}; }
+Colour ToColour(Vec4 value) {
+    return {value.r, value.g, value.b, value.a};
+}
 
 Json ToJson(const gltf::Value& value) {
     if (value.IsBool()) return value.Get<bool>();
@@ -62,8 +64,8 @@ class Reader {
 public:
     explicit Reader(std::string_view bytes) {
         std::string error, warning;
-        if (!gltf::TinyGLTF().LoadBinaryFromMemory(&m_File, &error, &warning,
-                                                   reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+        if (!gltf::TinyGLTF().LoadBinaryFromMemory(
+                &m_File, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
             throw std::runtime_error(error);
         }
     }
@@ -106,7 +108,8 @@ private:
     std::shared_ptr<const Mesh> ReadMesh(const gltf::Primitive& primitive) const {
         const auto positions = ReadAccessor(primitive.attributes.at("POSITION"));
         const auto attribute = [&](const char* name, Vec4 absent) {
-            auto values = primitive.attributes.contains(name) ? ReadAccessor(primitive.attributes.at(name)) : std::vector<Vec4>();
+            auto values =
+                primitive.attributes.contains(name) ? ReadAccessor(primitive.attributes.at(name)) : std::vector<Vec4>();
             values.resize(positions.size(), absent);
             return values;
         };
@@ -114,8 +117,8 @@ private:
         std::vector<Vertex> vertices;
         vertices.reserve(positions.size());
         for (size_t i = 0; i < positions.size(); ++i) {
-            vertices.emplace_back(ToGameSpace(positions[i], Property::Position), ToGameSpace(normals[i], Property::Position),
-                                  ToColour(colours[i]));
+            vertices.emplace_back(ToGameSpace(positions[i], Property::Position),
+                                  ToGameSpace(normals[i], Property::Position), ToColour(colours[i]));
         }
         return std::make_shared<Mesh>(std::move(vertices), ReadIndices(primitive.indices, positions.size()));
     }
@@ -150,7 +153,8 @@ private:
         for (const gltf::AnimationChannel& channel : animation.channels) {
             const auto property = Properties.find(channel.target_path);
             if (property == Properties.end()) continue;
-            Clip::Track& track = clip.tracks.emplace_back(ReadTrack(animation.samplers.at(channel.sampler), property->second));
+            Clip::Track& track =
+                clip.tracks.emplace_back(ReadTrack(animation.samplers.at(channel.sampler), property->second));
             track.channel = ChannelFor(m_NodeIndices.at(channel.target_node), property->second);
             clip.length = std::max(clip.length, track.times.back());
         }
@@ -171,7 +175,8 @@ private:
         const auto [known, isNew] = m_Channels.try_emplace({nodeIndex, property}, m_Clips.channels.size());
         if (isNew) {
             const Model::Node& node = m_Model.nodes[nodeIndex];
-            const std::array rests{Vec4(node.position, 0), Vec4(node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w),
+            const std::array rests{Vec4(node.position, 0),
+                                   Vec4(node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w),
                                    Vec4(node.scale, 0)};
             m_Clips.channels.push_back({nodeIndex, property, rests[static_cast<size_t>(property)]});
         }
@@ -187,13 +192,15 @@ private:
         const int size = gltf::GetComponentSizeInBytes(accessor.componentType);
         const int stride = accessor.ByteStride(view);
         const size_t start = view.byteOffset + accessor.byteOffset;
-        const bool isSound = stride > 0 && width <= 4 && accessor.count > 0 && std::max(start, accessor.count) <= data.size();
+        const bool isSound =
+            stride > 0 && width <= 4 && accessor.count > 0 && std::max(start, accessor.count) <= data.size();
         if (!isSound || start + (accessor.count - 1) * stride + width * size > data.size()) {
             throw std::runtime_error("An accessor does not fit its buffer");
         }
         std::vector<Vec4> elements(accessor.count, Vec4(1));
         for (size_t i = 0; i < elements.size(); ++i) {
-            for (int part = 0; part < width; ++part) elements[i][part] = ReadNumber(&data[start + i * stride + part * size], accessor);
+            for (int part = 0; part < width; ++part)
+                elements[i][part] = ReadNumber(&data[start + i * stride + part * size], accessor);
         }
         return elements;
     }
@@ -208,4 +215,6 @@ private:
 
 }  // namespace
 
-Model ReadGlb(std::string_view bytes) { return Reader(bytes).Read(); }
+Model ReadGlb(std::string_view bytes) {
+    return Reader(bytes).Read();
+}

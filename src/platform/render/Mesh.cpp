@@ -76,7 +76,8 @@ Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices, Top
     }
     m_Slices = {Measure(0, m_Indices.size())};
     m_Bounds = m_Slices[0].bounds;
-    const bool isTrackSized = m_Bounds.Size().z > ShortestSliced && std::max(-m_Bounds.min.z, m_Bounds.max.z) < LongestSliced / 2;
+    const bool isTrackSized =
+        m_Bounds.Size().z > ShortestSliced && std::max(-m_Bounds.min.z, m_Bounds.max.z) < LongestSliced / 2;
     if (topology == Topology::Triangles && isTrackSized) CutIntoSlices();
 }
 

@@ -23,8 +23,8 @@ struct Line {
 
 /// Triangles or lines that never change. A triangle's front is the side from which its corners run clockwise.
 ///
-/// The renderer bends and fogs the world at the vertices, so a mesh that is long in z is cut into slices. Those also let
-/// it skip the stretches of a track tile that are out of sight.
+/// The renderer bends and fogs the world at the vertices, so a mesh that is long in z is cut into slices. Those also
+/// let it skip the stretches of a track tile that are out of sight.
 class Mesh {
 public:
     enum class Topology { Triangles, Lines };

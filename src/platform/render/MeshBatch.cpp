@@ -83,7 +83,8 @@ void MeshBatch::DrawCopies(const Look& look, size_t firstInstance, size_t count)
     look.mesh->Bind();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint i = 0; i < InstanceAttributes; ++i) {
-        SetGlAttribute(FirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Instance), firstInstance * sizeof(Instance) + i * sizeof(Vec4));
+        SetGlAttribute(FirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Instance),
+                       firstInstance * sizeof(Instance) + i * sizeof(Vec4));
         glVertexAttribDivisor(FirstInstanceAttribute + i, 1);
     }
     m_Pass.SetLight(program, look.lit);
@@ -93,7 +94,8 @@ void MeshBatch::DrawCopies(const Look& look, size_t firstInstance, size_t count)
 
     const bool triangles = look.mesh->GetTopology() == Mesh::Topology::Triangles;
     glDrawElementsInstanced(triangles ? GL_TRIANGLES : GL_LINES, static_cast<GLsizei>(look.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(look.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(count));
+                            reinterpret_cast<const void*>(look.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(count));
     ++Renderer::statistics.draws;
     if (triangles) Renderer::statistics.triangles += static_cast<int>(look.indexCount / 3 * count);
 }

@@ -3,4 +3,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/scene/SceneObject.h"
 
-Bounds MeshRenderer::WorldBounds() const { return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(Object().WorldMatrix()); }
+Bounds MeshRenderer::WorldBounds() const {
+    return (mesh ? mesh->LocalBounds() : Bounds()).Transformed(Object().WorldMatrix());
+}

@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string FileOf(const std::string& path) { return fmt::format("models/{}.glb", path); }
+std::string FileOf(const std::string& path) {
+    return fmt::format("models/{}.glb", path);
+}
 
 void AddCollider(SceneObject& object, const Json& fields) {
     const Vec3 centre = fields["center"].AsVec3(), size = fields["size"].AsVec3(Vec3(1));
@@ -49,7 +51,9 @@ void Furnish(SceneObject& object, const Model::Node& node) {
 
 }  // namespace
 
-bool Model::Exists(const std::string& path) { return Resources::Exists(FileOf(path)); }
+bool Model::Exists(const std::string& path) {
+    return Resources::Exists(FileOf(path));
+}
 
 const Model& Model::Load(const std::string& path) {
     static std::map<std::string, Model> models;

@@ -12,18 +12,30 @@ struct Texel {
 };
 
 /// Full coverage at a negative distance from a shape's edge, with a soft rim.
-float Inside(float distance) { return Clamp01(0.5f - distance * CellSize / 3); }
+float Inside(float distance) {
+    return Clamp01(0.5f - distance * CellSize / 3);
+}
 
-float Glow(float distance) { return 1 - glm::smoothstep(0.0f, 0.95f, distance); }
+float Glow(float distance) {
+    return 1 - glm::smoothstep(0.0f, 0.95f, distance);
+}
 
-Texel Dot(Vec2 p) { return {Glow(glm::length(p))}; }
+Texel Dot(Vec2 p) {
+    return {Glow(glm::length(p))};
+}
 
-Texel Disc(Vec2 p) { return {Inside(glm::length(p) - 0.9f), glm::distance(p, Vec2(-0.25f, 0.3f)) < 0.75f ? 1 : 0.88f}; }
+Texel Disc(Vec2 p) {
+    return {Inside(glm::length(p) - 0.9f), glm::distance(p, Vec2(-0.25f, 0.3f)) < 0.75f ? 1 : 0.88f};
+}
 
 /// A cartoon cloud: a ring of lobes, each shaded along its lower edge.
 Texel Puff(Vec2 p) {
-    constexpr std::array<Vec3, 6> Lobes{
-        {{-0.05f, 0.42f, 0.48f}, {0.45f, 0.18f, 0.42f}, {-0.48f, 0.08f, 0.43f}, {0.33f, -0.36f, 0.45f}, {-0.27f, -0.4f, 0.42f}, {0, 0, 0.5f}}};
+    constexpr std::array<Vec3, 6> Lobes{{{-0.05f, 0.42f, 0.48f},
+                                         {0.45f, 0.18f, 0.42f},
+                                         {-0.48f, 0.08f, 0.43f},
+                                         {0.33f, -0.36f, 0.45f},
+                                         {-0.27f, -0.4f, 0.42f},
+                                         {0, 0, 0.5f}}};
     const auto distance = [&](Vec2 point) {
         float nearest = 1;
         for (const Vec3& lobe : Lobes) nearest = std::min(nearest, glm::distance(point, Vec2(lobe)) - lobe.z);
@@ -45,7 +57,9 @@ Texel Sparkle(Vec2 p) {
     return {std::max(Clamp01((1 - arms) * 7), 0.45f * Glow(glm::length(p) * 1.5f))};
 }
 
-Texel Spark(Vec2 p) { return {Clamp01((0.92f - std::abs(p.x) - p.y * p.y * 0.95f) * 2.5f)}; }
+Texel Spark(Vec2 p) {
+    return {Clamp01((0.92f - std::abs(p.x) - p.y * p.y * 0.95f) * 2.5f)};
+}
 
 Texel Ring(Vec2 p) {
     const float radius = glm::length(p);

@@ -39,11 +39,13 @@ void ParticleBatch::Add(const ParticleSystem& system) {
 void ParticleBatch::AddQuad(const ParticleSystem::Sprite& sprite, std::vector<Corner>& corners) const {
     const auto [right, up] = HalfAxes(sprite, m_Pass.View());
     const Vec3 centre = sprite.position - m_Pass.View().eye;
-    const float alpha = sprite.colour.a * InverseLerp(FadeEnd * sprite.size, FadeStart * sprite.size, glm::length(centre));
+    const float alpha =
+        sprite.colour.a * InverseLerp(FadeEnd * sprite.size, FadeStart * sprite.size, glm::length(centre));
     if (alpha <= 0 || !m_Pass.Sees(Bounds::Around(sprite.position, (glm::abs(right) + glm::abs(up)) * 2.0f))) return;
     for (const Vec2& corner : QuadCorners) {
-        corners.push_back({centre + right * corner.x + up * corner.y, ParticleAtlas::Coordinates(sprite.emitter->sprite, corner),
-                           sprite.colour.WithAlpha(alpha), sprite.emitter->glow});
+        corners.push_back({centre + right * corner.x + up * corner.y,
+                           ParticleAtlas::Coordinates(sprite.emitter->sprite, corner), sprite.colour.WithAlpha(alpha),
+                           sprite.emitter->glow});
     }
 }
 

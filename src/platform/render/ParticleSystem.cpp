@@ -37,7 +37,8 @@ unsigned NextSeed() {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(const std::string& effectName) : m_Effect(Effect::Load(effectName)), m_Chance(NextSeed()) {}
+ParticleSystem::ParticleSystem(const std::string& effectName)
+    : m_Effect(Effect::Load(effectName)), m_Chance(NextSeed()) {}
 
 void ParticleSystem::Play() {
     if (!m_Emitting) m_PlayTime = 0;
@@ -50,9 +51,13 @@ void ParticleSystem::Restart() {
     Play();
 }
 
-void ParticleSystem::Stop() { m_Emitting = false; }
+void ParticleSystem::Stop() {
+    m_Emitting = false;
+}
 
-void ParticleSystem::Clear() { m_Particles.clear(); }
+void ParticleSystem::Clear() {
+    m_Particles.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     if (m_Effect.emitters.empty() || !IsLive()) return;
@@ -86,7 +91,8 @@ void ParticleSystem::LateStep() {
 bool ParticleSystem::RunEmitter(const Emitter& emitter, double from, double to) {
     if (to <= 0) return true;
     if (from <= 0) {
-        for (int i = 0; i < emitter.burst && m_Particles.size() < MostParticles; ++i) Release(emitter, static_cast<float>(to));
+        for (int i = 0; i < emitter.burst && m_Particles.size() < MostParticles; ++i)
+            Release(emitter, static_cast<float>(to));
     }
     // The nth particle of the stream is due at n / rate.
     const double end = std::min<double>(to, emitter.duration) * emitter.rate;
@@ -138,8 +144,12 @@ std::vector<ParticleSystem::Sprite> ParticleSystem::Sprites() const {
         const Emitter& emitter = *particle.emitter;
         const auto age = static_cast<float>(m_Now - particle.birth);
         const float t = InverseLerp(0, particle.life, age);
-        Sprite sprite{&emitter, particle.position, particle.velocity, particle.size * Along(emitter.sizeOverLife, t) * scale,
-                      particle.angle + particle.spin * age, particle.colour * Along(emitter.colourOverLife, t)};
+        Sprite sprite{&emitter,
+                      particle.position,
+                      particle.velocity,
+                      particle.size * Along(emitter.sizeOverLife, t) * scale,
+                      particle.angle + particle.spin * age,
+                      particle.colour * Along(emitter.colourOverLife, t)};
         if (emitter.space != Emitter::Space::World) {
             const Quat turn = emitter.space == Emitter::Space::Local ? rotation : Quat();
             sprite.position = origin + turn * sprite.position * scale;

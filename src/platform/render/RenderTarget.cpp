@@ -47,7 +47,8 @@ Picture RenderTarget::Read() const {
     std::vector<Vec4> sums(static_cast<size_t>(m_Width) * m_Height);
     for (int y = 0; y < fineHeight; ++y) {
         Vec4* row = &sums[static_cast<size_t>(m_Height - 1 - y / m_Oversampling) * m_Width];
-        for (int x = 0; x < fineWidth; ++x) row[x / m_Oversampling] += Vec4(samples[static_cast<size_t>(y) * fineWidth + x]);
+        for (int x = 0; x < fineWidth; ++x)
+            row[x / m_Oversampling] += Vec4(samples[static_cast<size_t>(y) * fineWidth + x]);
     }
 
     Picture picture{m_Width, m_Height};
@@ -55,9 +56,11 @@ Picture RenderTarget::Read() const {
     for (const Vec4& sum : sums) {
         // The samples are premultiplied, and added light has no alpha of its own.
         const float cover = std::max({sum.r, sum.g, sum.b, sum.a, 1.0f});
-        const Vec4 pixel(Vec3(sum) / cover * 255.0f, std::floor(cover / static_cast<float>(m_Oversampling * m_Oversampling)));
+        const Vec4 pixel(Vec3(sum) / cover * 255.0f,
+                         std::floor(cover / static_cast<float>(m_Oversampling * m_Oversampling)));
         const bool isEmpty = sum == Vec4(0);
-        for (int i = 0; i < 4; ++i) picture.pixels.push_back(isEmpty ? 0 : static_cast<std::uint8_t>(std::lround(pixel[i])));
+        for (int i = 0; i < 4; ++i)
+            picture.pixels.push_back(isEmpty ? 0 : static_cast<std::uint8_t>(std::lround(pixel[i])));
     }
     return picture;
 }

@@ -9,7 +9,9 @@ void Component::SetEnabled(bool enabled) {
     RefreshLive();
 }
 
-void Component::DestroyComponent() { Scenes::DestroyLater(*this); }
+void Component::DestroyComponent() {
+    Scenes::DestroyLater(*this);
+}
 
 void Component::RunCreationStep() {
     Guard([this] { CreationStep(); });

@@ -57,12 +57,22 @@ struct [[nodiscard]] Wait {
     void await_resume() const {}
 };
 
-inline Wait NextFrame() { return {Wait::Kind::NextFrame}; }
-inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
+inline Wait NextFrame() {
+    return {Wait::Kind::NextFrame};
+}
+inline Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
+inline Wait NextFixedStep() {
+    return {Wait::Kind::FixedStep};
+}
 /// Both wait at least until the next frame.
-inline Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds}; }
+inline Wait Seconds(float seconds) {
+    return {Wait::Kind::Seconds, seconds};
+}
+inline Wait RealSeconds(float seconds) {
+    return {Wait::Kind::RealSeconds, seconds};
+}
 
 /// A routine that has been started. Awaiting it waits for its end.
 class RoutineHandle {

@@ -27,7 +27,9 @@ SceneObject::~SceneObject() {
     for (const auto& component : m_Components) component->EndLife();
 }
 
-void SceneObject::Destroy() { Scenes::DestroyLater(*this); }
+void SceneObject::Destroy() {
+    Scenes::DestroyLater(*this);
+}
 
 void SceneObject::KeepAcrossScenes() {
     SceneObject* root = this;
@@ -49,7 +51,9 @@ void SceneObject::RefreshActive() {
     for (size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->RefreshLive();
 }
 
-std::vector<SceneObject*>& SceneObject::Siblings() const { return m_Parent ? m_Parent->m_Children : Scenes::RootList(); }
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    return m_Parent ? m_Parent->m_Children : Scenes::RootList();
+}
 
 void SceneObject::SetParent(SceneObject* parent) {
     if (parent == m_Parent) return;
@@ -64,7 +68,8 @@ void SceneObject::SetParent(SceneObject* parent) {
 
 void SceneObject::SetParentKeepingLocalPose(SceneObject* parent) {
     if (parent == m_Parent) return;
-    if (parent && parent->IsWithin(*this)) throw std::logic_error(fmt::format("\"{}\" cannot be its own ancestor", name));
+    if (parent && parent->IsWithin(*this))
+        throw std::logic_error(fmt::format("\"{}\" cannot be its own ancestor", name));
     std::erase(Siblings(), this);
     m_Parent = parent;
     Siblings().push_back(this);
@@ -72,7 +77,9 @@ void SceneObject::SetParentKeepingLocalPose(SceneObject* parent) {
     RefreshActive();
 }
 
-int SceneObject::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int SceneObject::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();

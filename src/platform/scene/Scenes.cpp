@@ -65,7 +65,9 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name) {
     return pendingLoad->status;
 }
 
-const std::string& Scenes::CurrentName() { return currentName; }
+const std::string& Scenes::CurrentName() {
+    return currentName;
+}
 
 void Scenes::AdvanceLoad() {
     if (!pendingLoad) return;
@@ -106,9 +108,13 @@ void Scenes::Assemble(const Job& assemble) {
     if (failure) std::rethrow_exception(failure);
 }
 
-std::vector<SceneObject*>& Scenes::RootList() { return roots; }
+std::vector<SceneObject*>& Scenes::RootList() {
+    return roots;
+}
 
-size_t Scenes::ObjectCount() { return objects.size(); }
+size_t Scenes::ObjectCount() {
+    return objects.size();
+}
 
 SceneObject* Scenes::FindObject(std::string_view name) {
     for (SceneObject* root : roots) {
@@ -135,9 +141,13 @@ void Scenes::StartLater(Component& component) {
     awaitingStart.emplace_back(&component);
 }
 
-void Scenes::DestroyLater(SceneObject& object) { doomedObjects.emplace_back(&object); }
+void Scenes::DestroyLater(SceneObject& object) {
+    doomedObjects.emplace_back(&object);
+}
 
-void Scenes::DestroyLater(Component& component) { doomedComponents.emplace_back(&component); }
+void Scenes::DestroyLater(Component& component) {
+    doomedComponents.emplace_back(&component);
+}
 
 void Scenes::RunFrame(float realDelta, const Job& beforeSteps) {
     Time::BeginFrame(realDelta);
@@ -176,7 +186,8 @@ void Scenes::RunFixedSteps() {
 
 void Scenes::RunSteps(Component::Step step, void (Component::*method)()) {
     RunStartSteps();
-    std::erase_if(stepping[step], [step](const Component* component) { return !component || !component->m_HasStep[step]; });
+    std::erase_if(stepping[step],
+                  [step](const Component* component) { return !component || !component->m_HasStep[step]; });
     for (Component* component : stepping[step]) {
         if (component->m_Live) Guard([=] { (component->*method)(); });
     }
@@ -188,7 +199,8 @@ void Scenes::RemoveDestroyed() {
             if (!component) continue;
             component->Finish();
             component->EndLife();
-            std::erase_if(component->Object().m_Components, [=](const auto& owned) { return owned.get() == component; });
+            std::erase_if(component->Object().m_Components,
+                          [=](const auto& owned) { return owned.get() == component; });
         }
         // Everyone takes their leave before anyone goes, so the callbacks find their neighbours whole.
         const auto doomed = std::exchange(doomedObjects, {});

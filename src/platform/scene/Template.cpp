@@ -38,11 +38,17 @@ Template Template::Load(const std::string& path) {
     return templatesByPath[path] = model;
 }
 
-bool Template::Exists(const std::string& path) { return templatesByPath.contains(path) || Model::Exists(path); }
+bool Template::Exists(const std::string& path) {
+    return templatesByPath.contains(path) || Model::Exists(path);
+}
 
-void Template::Register(const std::string& path, Template recipe) { templatesByPath[path] = std::move(recipe); }
+void Template::Register(const std::string& path, Template recipe) {
+    templatesByPath[path] = std::move(recipe);
+}
 
-void Template::RegisterComponent(const std::string& type, ComponentMaker maker) { componentMakers[type] = std::move(maker); }
+void Template::RegisterComponent(const std::string& type, ComponentMaker maker) {
+    componentMakers[type] = std::move(maker);
+}
 
 void Template::MakeComponent(SceneObject& node, const Json& fields, SceneObject& root) {
     static std::set<std::string> reported;
@@ -94,4 +100,6 @@ const std::string& Template::Name() const {
     return m_Recipe ? m_Recipe->name : none;
 }
 
-int Template::Id() const { return m_Recipe ? m_Recipe->id : 0; }
+int Template::Id() const {
+    return m_Recipe ? m_Recipe->id : 0;
+}

@@ -34,11 +34,17 @@ float Canvas::Scale() {
     return heightShare ? ratio.x * std::pow(ratio.y / ratio.x, *heightShare) : std::min(ratio.x, ratio.y);
 }
 
-Vec2 Canvas::Size() { return Screen::Size() / Scale(); }
+Vec2 Canvas::Size() {
+    return Screen::Size() / Scale();
+}
 
-Vec2 Canvas::ToScreen(Vec2 canvasPoint) { return canvasPoint * Scale() + Screen::Size() / 2.0f; }
+Vec2 Canvas::ToScreen(Vec2 canvasPoint) {
+    return canvasPoint * Scale() + Screen::Size() / 2.0f;
+}
 
-Vec2 Canvas::FromScreen(Vec2 screenPoint) { return (screenPoint - Screen::Size() / 2.0f) / Scale(); }
+Vec2 Canvas::FromScreen(Vec2 screenPoint) {
+    return (screenPoint - Screen::Size() / 2.0f) / Scale();
+}
 
 void Canvas::SetMatch(std::optional<float> match) {
     heightShare = match;
@@ -55,13 +61,16 @@ SceneObject* Canvas::HitTest(Vec2 screenPoint) {
     return topmost;
 }
 
-void Canvas::HandleInput() { router.Route(); }
+void Canvas::HandleInput() {
+    router.Route();
+}
 
 void Canvas::Draw() {
     Atlas::Trim();
     Painter painter(Screen::Viewport());
     WalkCanvas(WalkPurpose::Drawing, [&](Widget& widget, const Placement& placement) {
-        if (const Rect shown = placement.ShownPart(placement.rect); placement.clip && shown.width * shown.height <= 0) return;
+        if (const Rect shown = placement.ShownPart(placement.rect); placement.clip && shown.width * shown.height <= 0)
+            return;
         painter.SetClip(placement.clip);
         Brush brush(painter, placement);
         Guard([&] { widget.Draw(brush); });

@@ -14,7 +14,9 @@ Rect Intersection(Rect a, Rect b) {
     return {min.x, min.y, size.x, size.y};
 }
 
-glm::mat3 Affine(Vec2 right, Vec2 up, Vec2 origin) { return {Vec3(right, 0), Vec3(up, 0), Vec3(origin, 1)}; }
+glm::mat3 Affine(Vec2 right, Vec2 up, Vec2 origin) {
+    return {Vec3(right, 0), Vec3(up, 0), Vec3(origin, 1)};
+}
 
 /// The object's local pose as it is seen along z.
 glm::mat3 FlatPose(const SceneObject& object) {

@@ -13,10 +13,13 @@ void FollowAnchorsBelow(const SceneObject& object) {
 
 }  // namespace
 
-UiRect& UiRect::Of(SceneObject& object) { return object.GetOrAdd<UiRect>(); }
+UiRect& UiRect::Of(SceneObject& object) {
+    return object.GetOrAdd<UiRect>();
+}
 
 Rect UiRect::ParentRect() const {
-    if (const UiRect* parent = Object().Parent() ? Object().Parent()->Get<UiRect>() : nullptr) return parent->LocalRect();
+    if (const UiRect* parent = Object().Parent() ? Object().Parent()->Get<UiRect>() : nullptr)
+        return parent->LocalRect();
     const Vec2 size = Canvas::Size();
     return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
@@ -49,11 +52,17 @@ void UiRect::SetAnchors(Vec2 min, Vec2 max) {
     Change(m_AnchorMax, max);
 }
 
-void UiRect::SetPivot(Vec2 pivot) { Change(m_Pivot, pivot); }
+void UiRect::SetPivot(Vec2 pivot) {
+    Change(m_Pivot, pivot);
+}
 
-void UiRect::SetSizeDelta(Vec2 sizeDelta) { Change(m_SizeDelta, sizeDelta); }
+void UiRect::SetSizeDelta(Vec2 sizeDelta) {
+    Change(m_SizeDelta, sizeDelta);
+}
 
-Vec2 UiRect::AnchoredPosition() const { return Vec2(Object().LocalPosition()) - AnchorPoint(); }
+Vec2 UiRect::AnchoredPosition() const {
+    return Vec2(Object().LocalPosition()) - AnchorPoint();
+}
 
 void UiRect::SetAnchoredPosition(Vec2 position) {
     m_PlacedParent = Object().Parent();
@@ -65,7 +74,9 @@ Vec2 UiRect::AnchorSpan() const {
     return m_AnchorMin == m_AnchorMax ? Vec2(0) : ParentRect().Size() * (m_AnchorMax - m_AnchorMin);
 }
 
-Vec2 UiRect::Size() const { return AnchorSpan() + m_SizeDelta; }
+Vec2 UiRect::Size() const {
+    return AnchorSpan() + m_SizeDelta;
+}
 
 void UiRect::SetSize(Vec2 size) {
     if (size != Size()) SetSizeDelta(size - AnchorSpan());

@@ -11,7 +11,9 @@ void AnimationSpeed::StartStep() {
     AnimationSpeedController::AnimationPauseList.push_back(this);
 }
 
-void AnimationSpeed::OnDestroyed() { std::erase(AnimationSpeedController::AnimationPauseList, this); }
+void AnimationSpeed::OnDestroyed() {
+    std::erase(AnimationSpeedController::AnimationPauseList, this);
+}
 
 void AnimationSpeed::PauseAnimations() {
     for (auto& clip : animationStates) {

@@ -10,7 +10,9 @@ using RideState = GameAudioController::RideState;
 /// A landing after this long in the air skids.
 constexpr float TIME_BEFORE_SKID = 1;
 
-AudioClip Draw(const SoundCatalogue::Variants& variants) { return variants.empty() ? AudioClip() : Random::Pick(variants); }
+AudioClip Draw(const SoundCatalogue::Variants& variants) {
+    return variants.empty() ? AudioClip() : Random::Pick(variants);
+}
 
 RideState RideStateFor(bool onGround, PlayerState state) {
     if (state == PlayerState::Dead || state == PlayerState::DeathRocket) return RideState::NONE;
@@ -33,8 +35,8 @@ void GameAudioController::Play(Variants SoundCatalogue::*variants) {
 }
 
 void GameAudioController::PlayChestOpening(int stage) {
-    constexpr std::array Stages = {&SoundCatalogue::ChestOpening, &SoundCatalogue::ChestOpening2, &SoundCatalogue::ChestOpening3,
-                                   &SoundCatalogue::ChestOpening4};
+    constexpr std::array Stages = {&SoundCatalogue::ChestOpening, &SoundCatalogue::ChestOpening2,
+                                   &SoundCatalogue::ChestOpening3, &SoundCatalogue::ChestOpening4};
     if (stage >= 0 && stage < std::ssize(Stages)) Play(Stages[stage]);
 }
 
@@ -92,8 +94,8 @@ void GameAudioController::StopRideLoops() {
 }
 
 void GameAudioController::PlayObstacleHit(VKObstacleDefinition::HitSound hitSound) {
-    constexpr std::array ByHitSound = {&SoundCatalogue::DefaultHits, &SoundCatalogue::BusHits, &SoundCatalogue::WoodHits,
-                                       &SoundCatalogue::SignHits};
+    constexpr std::array ByHitSound = {&SoundCatalogue::DefaultHits, &SoundCatalogue::BusHits,
+                                       &SoundCatalogue::WoodHits, &SoundCatalogue::SignHits};
     if (const auto index = static_cast<size_t>(hitSound); index < ByHitSound.size()) Play(ByHitSound[index]);
 }
 
@@ -111,9 +113,13 @@ void GameAudioController::PlayMusic(AudioClip SoundCatalogue::*music) {
     sources.front()->Play();
 }
 
-void GameAudioController::PauseMusic() { SwitchMusicOff(true); }
+void GameAudioController::PauseMusic() {
+    SwitchMusicOff(true);
+}
 
-void GameAudioController::ResumeMusic() { SwitchMusicOff(false); }
+void GameAudioController::ResumeMusic() {
+    SwitchMusicOff(false);
+}
 
 void GameAudioController::SetVolume(float vol) {
     if (AudioManager::MusicMuted) return;

@@ -4,6 +4,7 @@
 
 SoundCatalogue::Variants SoundCatalogue::LoadVariants(const std::string& name, int count) {
     Variants variants;
-    for (int number = 1; number <= count; ++number) variants.push_back(AudioClip::Load(fmt::format("{}{}", name, number)));
+    for (int number = 1; number <= count; ++number)
+        variants.push_back(AudioClip::Load(fmt::format("{}{}", name, number)));
     return variants;
 }

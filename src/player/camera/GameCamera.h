@@ -17,7 +17,8 @@ public:
         Quat rotation;
         PlayerState state = PlayerState::Running;
         float slideTimer = 0;
-        bool onGround = true, inPipe = false, onSlide = false, onScaffold = false, clippingRoof = false, tunnelBoost = false;
+        bool onGround = true, inPipe = false, onSlide = false, onScaffold = false, clippingRoof = false,
+             tunnelBoost = false;
     };
 
     Handle<SceneObject> cameraTarget;

@@ -9,7 +9,9 @@ void PauseController::SetTimeScale(float scale) {
     SetTime();
 }
 
-void PauseController::SetTime() { Time::Scale = paused() ? 0 : unpausedTime; }
+void PauseController::SetTime() {
+    Time::Scale = paused() ? 0 : unpausedTime;
+}
 
 void PauseController::Pause(bool p) {
     pauses = std::max(pauses + (p ? 1 : -1), 0);

@@ -14,7 +14,8 @@ bool IsLongEnough(const Swipe& swipe) {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     const Vec3 depth(0, 0, MeasuringDepth);
-    const Vec3 start = camera->ScreenToWorld(swipe.swipeStart + depth), end = camera->ScreenToWorld(swipe.swipeEnd + depth);
+    const Vec3 start = camera->ScreenToWorld(swipe.swipeStart + depth),
+               end = camera->ScreenToWorld(swipe.swipeEnd + depth);
     return glm::distance(start, end) >= Swipe::minSwipeDistance;
 }
 
@@ -29,7 +30,8 @@ Swipe::SwipeDirection DirectionOf(const Swipe& swipe) {
 Swipe::SwipeDirection SwipeController::HandleControls(InputManager& inputManager) {
     if (Input::Touches().empty()) return None;
     const Touch touch = Input::Touches().front();
-    if (touch.phase == TouchPhase::Began) currentSwipe = Swipe{.swipeStart = Vec3(touch.position, 0), .swipeStartTime = Time::Now()};
+    if (touch.phase == TouchPhase::Began)
+        currentSwipe = Swipe{.swipeStart = Vec3(touch.position, 0), .swipeStartTime = Time::Now()};
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Stationary || !currentSwipe) return None;
 
     currentSwipe->swipeEnd = Vec3(touch.position, 0);

@@ -12,7 +12,8 @@ const Vec3 Mount{-0.037f, 0.149f, 0.06f}, BroadMount{-0.037f, 0.149f, 0.12f};
 }  // namespace
 
 void JetpackController::Setup() {
-    if (!Template::Exists(JetpackPath)) return Log::Error("JetpackController: loading the object at the path \"{}\" failed", JetpackPath);
+    if (!Template::Exists(JetpackPath))
+        return Log::Error("JetpackController: loading the object at the path \"{}\" failed", JetpackPath);
     Jetpack = &Template::Load(JetpackPath).Instantiate(JetpackBone);
     Jetpack->SetLocalPosition(std::ranges::count(BroadCharacters, Object().name) > 0 ? BroadMount : Mount);
     Jetpack->SetActive(false);

@@ -53,8 +53,8 @@ void RunnerEffects::Follow(Vec3 position) const {
 
 void RunnerEffects::HideLasting() const {
     PowerupParticles->SetActive(false);
-    for (const Effect& effect :
-         {speedLineParticles, speedBoostParticles, HillSpeedParticlesObject, GrindSparkParticles, PunchThroughLightning, SlideParticles}) {
+    for (const Effect& effect : {speedLineParticles, speedBoostParticles, HillSpeedParticlesObject, GrindSparkParticles,
+                                 PunchThroughLightning, SlideParticles}) {
         Show(effect, false);
     }
 }

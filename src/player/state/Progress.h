@@ -7,7 +7,9 @@
 namespace Progress {
 
 void Add(MissionType type, float amount);
-inline void Add(MissionType type, int amount = 1) { Add(type, static_cast<float>(amount)); }
+inline void Add(MissionType type, int amount = 1) {
+    Add(type, static_cast<float>(amount));
+}
 void Add(MissionCode code, int amount = 1);
 
 }  // namespace Progress

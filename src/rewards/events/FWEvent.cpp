@@ -20,7 +20,9 @@ FWEvent::Date ReadDate(const Json& text) {
     return time ? FWEvent::Date::Of(*time) : FWEvent::Date();
 }
 
-void LogPurchase(std::string_view what) { Analytics::LogEvent("Event", "Purchase", Strings::Replace(what, " ", "_")); }
+void LogPurchase(std::string_view what) {
+    Analytics::LogEvent("Event", "Purchase", Strings::Replace(what, " ", "_"));
+}
 
 void AddKeys(int amount) {
     PlayerData::CurrencyThree += amount;
@@ -51,7 +53,8 @@ void Deliver(const FWEvent::Reward& reward) {
         case Chest: LogPurchase("Chest"); return NMenuManager::Manager->PopMenu();
         case EventToken: AddKeys(-reward.cost); return logAmountOf("EventTokens");
         case CharacterTokens:
-            PlayerData::CharacterTokens = GameData::CharacterTokens = Saturate(std::int64_t{GameData::CharacterTokens} + reward.amount);
+            PlayerData::CharacterTokens = GameData::CharacterTokens =
+                Saturate(std::int64_t{GameData::CharacterTokens} + reward.amount);
             return logAmountOf("CharacterTokens");
     }
 }
@@ -86,16 +89,22 @@ FWEvent::FWEvent(const Json& fields)
     }
 }
 
-int FWEvent::Tokens() const { return Preferences::GetInt(eventName + "EventTokens"); }
+int FWEvent::Tokens() const {
+    return Preferences::GetInt(eventName + "EventTokens");
+}
 
 void FWEvent::SetTokens(int tokens) {
     Preferences::SetInt(eventName + "EventTokens", tokens);
     if (std::ranges::count(ReportedBalances, tokens) > 0) Analytics::LogEvent("Event", "TokensEarned", tokens);
 }
 
-bool FWEvent::started() const { return Preferences::GetInt(eventName + "_started") != 0; }
+bool FWEvent::started() const {
+    return Preferences::GetInt(eventName + "_started") != 0;
+}
 
-void FWEvent::SetStarted(bool hasStarted) { Preferences::SetInt(eventName + "_started", hasStarted); }
+void FWEvent::SetStarted(bool hasStarted) {
+    Preferences::SetInt(eventName + "_started", hasStarted);
+}
 
 void FWEvent::ResetEvent() {
     SetStarted(false);

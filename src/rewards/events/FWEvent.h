@@ -10,7 +10,20 @@
 class FWEvent {
 public:
     struct Date {
-        enum class Month { January = 1, February, March, April, May, June, July, August, September, October, November, December };
+        enum class Month {
+            January = 1,
+            February,
+            March,
+            April,
+            May,
+            June,
+            July,
+            August,
+            September,
+            October,
+            November,
+            December
+        };
 
         int day = 1;
         Month month = Month::January;

@@ -17,9 +17,12 @@ constexpr int LastCountedDay = 3;
 
 }  // namespace
 
-void FWEventsManager::Assemble() { SceneObject::Create("FWEventsManager").Add<FWEventsManager>(Resources::ReadJson("data/events.json")); }
+void FWEventsManager::Assemble() {
+    SceneObject::Create("FWEventsManager").Add<FWEventsManager>(Resources::ReadJson("data/events.json"));
+}
 
-FWEventsManager::FWEventsManager(const Json& calendar) : genericEvent(std::make_shared<FWEvent>(calendar["genericEvent"])) {
+FWEventsManager::FWEventsManager(const Json& calendar)
+    : genericEvent(std::make_shared<FWEvent>(calendar["genericEvent"])) {
     for (const Json& event : calendar["events"].Items()) events.push_back(std::make_shared<FWEvent>(event));
 }
 
@@ -47,7 +50,9 @@ void FWEventsManager::StartStep() {
     StartRoutine(CheckForTime());
 }
 
-FWEvent::Date FWEventsManager::GetToday() { return FWEvent::Date::Of(Clock::Now()); }
+FWEvent::Date FWEventsManager::GetToday() {
+    return FWEvent::Date::Of(Clock::Now());
+}
 
 FWEventsManager::Event FWEventsManager::GetCurrentEvent() {
     const DateTime now = Clock::Now();
@@ -70,7 +75,8 @@ FWEventsManager::Event FWEventsManager::GetCurrentEvent() {
 }
 
 FWEventsManager::Event FWEventsManager::GetNextEvent() const {
-    const auto next = std::ranges::find_if(events, [this](const Event& event) { return event->startDateTime > currentEvent->endDateTime; });
+    const auto next = std::ranges::find_if(
+        events, [this](const Event& event) { return event->startDateTime > currentEvent->endDateTime; });
     return currentEvent == genericEvent || next == events.end() ? nullptr : *next;
 }
 

@@ -12,7 +12,9 @@ void GemsAnim::EnableGems() const {
     for (int count = 1; const Image* pile : piles) pile->SetActive(count++ == step);
 }
 
-void GemsAnim::SetGemsAmount() const { GemsScore->text = std::to_string(GameData::CurrencyThree); }
+void GemsAnim::SetGemsAmount() const {
+    GemsScore->text = std::to_string(GameData::CurrencyThree);
+}
 
 void GemsAnim::SetRewardAmount() const {
     const KTTimedRewards& ladder = *KTTimedRewards::Instance;

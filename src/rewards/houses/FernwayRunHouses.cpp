@@ -17,7 +17,8 @@ namespace {
 void ReadCosts(const std::string& list, std::vector<UpgradePaymentType>& slots) {
     const auto numbers = Strings::Split(Strings::Replace(Strings::Replace(list, "[", ""), "]", ""), ',');
     for (size_t slot = 0; slot < std::min(slots.size(), numbers.size()); ++slot) {
-        if (const auto cost = Strings::ParseInt(numbers[slot])) slots[slot].cost = Saturate(std::abs(std::int64_t{*cost}));
+        if (const auto cost = Strings::ParseInt(numbers[slot]))
+            slots[slot].cost = Saturate(std::abs(std::int64_t{*cost}));
     }
 }
 
@@ -39,7 +40,9 @@ void ReportAndSave(const FernwayRunHouses& house) {
 Json Describe(const HouseUpgrade& upgrade) {
     Json costs = Json::Array();
     for (const UpgradePaymentType& slot : upgrade.upgradeCosts) {
-        costs.Append(Json::Object({{"cost", slot.cost}, {"advert", SaveLoadJSON::Flag(slot.advert)}, {"facebook", SaveLoadJSON::Flag(slot.facebook)}}));
+        costs.Append(Json::Object({{"cost", slot.cost},
+                                   {"advert", SaveLoadJSON::Flag(slot.advert)},
+                                   {"facebook", SaveLoadJSON::Flag(slot.facebook)}}));
     }
     return Json::Object({{"complete", SaveLoadJSON::Flag(upgrade.complete)},
                          {"upgradeStep", upgrade.upgradeStep},
@@ -50,7 +53,8 @@ Json Describe(const HouseUpgrade& upgrade) {
 
 Json DescribeSteps(const std::vector<bool>& steps) {
     Json list = Json::Array();
-    for (const bool active : steps) list.Append(Json::Object({{fmt::format("Upgrade {}", list.Size()), SaveLoadJSON::Flag(active)}}));
+    for (const bool active : steps)
+        list.Append(Json::Object({{fmt::format("Upgrade {}", list.Size()), SaveLoadJSON::Flag(active)}}));
     return list;
 }
 
@@ -59,7 +63,7 @@ Json DescribeSteps(const std::vector<bool>& steps) {
 void FernwayRunHouses::SetUp() {
     if (FernwayRunEnvironment* world = csVeskRun::Instance->SelectTransition(startingArea)) environment = world;
     if (character) character->isUnlocked = isUnlocked;
-    for (int number = 1; HouseUpgrade& upgrade : upgrades) {
+    for (int number = 1; HouseUpgrade & upgrade : upgrades) {
         ReadCosts(RemoteConfig::GetString(fmt::format("{}{}", RemoteConfigPrefix, number++)), upgrade.upgradeCosts);
     }
 }

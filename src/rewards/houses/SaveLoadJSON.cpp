@@ -31,7 +31,8 @@ void SaveLoadJSON::Save() {
     std::vector<std::string> houses, worlds;
     for (const auto& house : csVeskRun::Instance->houses) houses.push_back(house->ConstructJSONString());
     for (const FernwayRunEnvironment* world : csVeskRun::Instance->environments) {
-        worlds.push_back(fmt::format("\n{}", Json::Object({{"name", EnumName(world->theme)}, {"isUnlocked", Flag(world->isUnlocked)}}).Dump()));
+        worlds.push_back(fmt::format(
+            "\n{}", Json::Object({{"name", EnumName(world->theme)}, {"isUnlocked", Flag(world->isUnlocked)}}).Dump()));
     }
     cachePath = Files::DataFolder() / "HouseData/";
     filename = cachePath / "HouseData.json";

@@ -1,9 +1,9 @@
 #include "rewards/login/DailyLoginManager.h"
 
 #include "menus/stack/NMenuManager.h"
-#include "platform/core/Log.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Resources.h"

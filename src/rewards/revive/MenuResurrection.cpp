@@ -41,7 +41,9 @@ constexpr std::array<Bonus, 9> BonusRotation{{
     {},
 }};
 
-bool MayRevive() { return PlayerData::TimesDied >= RemoteConfig::GetInt("FirstReviveDeath"); }
+bool MayRevive() {
+    return PlayerData::TimesDied >= RemoteConfig::GetInt("FirstReviveDeath");
+}
 
 Routine WaitForDialogs() {
     while (MessageBox::IsShowingDialog()) co_await NextFrame();
@@ -49,7 +51,9 @@ Routine WaitForDialogs() {
 
 }  // namespace
 
-void MenuResurrection::Assemble() { NMenuManager::Manager->m_MenuResurrection = Load<MenuResurrection>("MenuResurrection"); }
+void MenuResurrection::Assemble() {
+    NMenuManager::Manager->m_MenuResurrection = Load<MenuResurrection>("MenuResurrection");
+}
 
 void MenuResurrection::Bind(const Layout& layout) {
     showTopBar = false;
@@ -69,7 +73,9 @@ void MenuResurrection::Bind(const Layout& layout) {
     layout.OnClick("freeRevive", this, &MenuResurrection::ButtonTutorialOnClick);
 }
 
-void MenuResurrection::StartStep() { m_GamePlayer = Scenes::Find<GamePlayer>(); }
+void MenuResurrection::StartStep() {
+    m_GamePlayer = Scenes::Find<GamePlayer>();
+}
 
 void MenuResurrection::Show() {
     const bool pastTutorial = PlayerData::CompleteReviveTutorial;
@@ -213,7 +219,8 @@ void MenuResurrection::BackButtonOnClick() {
     Log::Info("KTRes: KTAds: Interstitial Show");
     DisableLoadAdPanel();
     videos.TimeBeforeInterstitialShows = 0;
-    videos.IntersitialShowThreshold = static_cast<float>(RemoteConfig::GetInt("GameplayTimeBetweenInterstitials_Seconds"));
+    videos.IntersitialShowThreshold =
+        static_cast<float>(RemoteConfig::GetInt("GameplayTimeBetweenInterstitials_Seconds"));
 }
 
 void MenuResurrection::DisableLoadAdPanel() {

@@ -12,7 +12,9 @@ struct SaleItem {
     /// The four above, in seconds.
     float Timer = 0;
 
-    void CalculateTimeInSeconds() { Timer = static_cast<float>(Days * 86400.0 + Hours * 3600.0 + Minutes * 60.0 + Seconds); }
+    void CalculateTimeInSeconds() {
+        Timer = static_cast<float>(Days * 86400.0 + Hours * 3600.0 + Minutes * 60.0 + Seconds);
+    }
 };
 
 struct SaleCharacter : SaleItem {

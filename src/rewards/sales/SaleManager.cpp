@@ -15,11 +15,17 @@ std::string TimeUntil(int dayOfWeek) {
 
 }  // namespace
 
-bool SaleManager::IsSaleDay() { return Clock::Now().DayOfWeek() == Saturday || Clock::Now().DayOfWeek() == Sunday; }
+bool SaleManager::IsSaleDay() {
+    return Clock::Now().DayOfWeek() == Saturday || Clock::Now().DayOfWeek() == Sunday;
+}
 
-std::string SaleManager::TimeUntilSaleEnd() { return TimeUntil(Monday); }
+std::string SaleManager::TimeUntilSaleEnd() {
+    return TimeUntil(Monday);
+}
 
-std::string SaleManager::TimeUntilNextSale() { return TimeUntil(Saturday); }
+std::string SaleManager::TimeUntilNextSale() {
+    return TimeUntil(Saturday);
+}
 
 DateTime SaleManager::Next(DateTime curr, int dayOfWeek) {
     const int days = dayOfWeek - curr.DayOfWeek();

@@ -19,8 +19,9 @@ std::optional<Item> PickSale(const std::vector<Item>& items, DateTime& end) {
 std::string SpanText(TimeSpan span) {
     const TimeSpan length = std::max(span, -span);
     const auto fraction = length.TotalMilliseconds() % 1000;
-    return fmt::format("{}{}{:02}:{:02}:{:02}{}", span < TimeSpan() ? "-" : "", length.Days() > 0 ? fmt::format("{}.", length.Days()) : "",
-                       length.Hours(), length.Minutes(), length.Seconds(), fraction > 0 ? fmt::format(".{:03}0000", fraction) : "");
+    return fmt::format("{}{}{:02}:{:02}:{:02}{}", span < TimeSpan() ? "-" : "",
+                       length.Days() > 0 ? fmt::format("{}.", length.Days()) : "", length.Hours(), length.Minutes(),
+                       length.Seconds(), fraction > 0 ? fmt::format(".{:03}0000", fraction) : "");
 }
 
 }  // namespace
@@ -49,6 +50,10 @@ void SalesSystem::SaleCurrencyControl() {
     }
 }
 
-std::optional<SaleCharacter> SalesSystem::SelectNewSaleCharacter() { return PickSale(SaleCharacters, CharacterEndTime); }
+std::optional<SaleCharacter> SalesSystem::SelectNewSaleCharacter() {
+    return PickSale(SaleCharacters, CharacterEndTime);
+}
 
-std::optional<SaleCurrency> SalesSystem::SelectNewSaleCurrency() { return PickSale(SaleCurrencies, CurrencyEndTime); }
+std::optional<SaleCurrency> SalesSystem::SelectNewSaleCurrency() {
+    return PickSale(SaleCurrencies, CurrencyEndTime);
+}

@@ -56,7 +56,9 @@ void ScratchcardMenu::BindBrushControls(const Layout& layout) {
     for (const auto& [name, range] : Ranges) {
         const Handle min = &layout.Get<Slider>(fmt::format("min{}Slider", name));
         const Handle max = &layout.Get<Slider>(fmt::format("max{}Slider", name));
-        const auto apply = [this, min, max, field = range](float) { image->brush.*field = {min->Value(), max->Value()}; };
+        const auto apply = [this, min, max, field = range](float) {
+            image->brush.*field = {min->Value(), max->Value()};
+        };
         SubscribeMinMax(*min, *max);
         min->onValueChanged.Connect(this, apply);
         max->onValueChanged.Connect(this, apply);
@@ -110,7 +112,8 @@ Routine ScratchcardMenu::ShowCard() {
         m_Shower->Send(ScratchPrize::Of(reward).payout, rewardSprite->Object());
         co_await Seconds(PrizeShower::FlightSeconds);
         PayRevealedPrize();
-        Tween::Position(*m_Card, SecondsUntilNextCard, m_Card->LocalPosition() + Axis::Right * DownShift).Eased(Easing::In);
+        Tween::Position(*m_Card, SecondsUntilNextCard, m_Card->LocalPosition() + Axis::Right * DownShift)
+            .Eased(Easing::In);
         co_await Seconds(SecondsUntilNextCard);
     }
     GoToReturnMenu();

@@ -26,7 +26,8 @@ DailyReward DailyReward::Decode(std::string_view code) {
         const std::int64_t amount = Strings::ParseInt(number).value_or(0);
         return DailyReward{.CurrencyType = type, .Amount = Saturate(std::abs(amount))};
     };
-    if (Strings::Contains(code, "-")) return reward(CurrentType::Gems, code.substr(Strings::Contains(code, "[") ? 2 : 0));
+    if (Strings::Contains(code, "-"))
+        return reward(CurrentType::Gems, code.substr(Strings::Contains(code, "[") ? 2 : 0));
     if (Strings::Contains(code, "+")) {
         return reward(CurrentType::XP, code.substr(0, code.size() - (Strings::Contains(code, "]") ? 2 : 0)));
     }

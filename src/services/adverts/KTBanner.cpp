@@ -56,4 +56,6 @@ void KTBanner::HandleOnBannerFailedToLoad() {
     m_Retry = m_Manager.StartRoutine(Reload(false, RetrySeconds));
 }
 
-void KTBanner::HandleOnBannerOpened() { Log::Info("KT_ADVERT: banner opened"); }
+void KTBanner::HandleOnBannerOpened() {
+    Log::Info("KT_ADVERT: banner opened");
+}

@@ -43,11 +43,15 @@ Routine KTInterstitial::Load(bool destroy, float waitTime) {
     destroy ? Create(m_Manager.VideoInterstitialKey) : interstitial->Load(interRequest);
 }
 
-void KTInterstitial::HandleOnInterLoaded() { Log::Info("KT_ADVERT: interstitial loaded"); }
+void KTInterstitial::HandleOnInterLoaded() {
+    Log::Info("KT_ADVERT: interstitial loaded");
+}
 
 void KTInterstitial::HandleOnInterFailedToLoad() {
     IsOpen = false;
     failed = true;
 }
 
-void KTInterstitial::HandleOnInterOpened() { Log::Info("KT_ADVERT: interstitial opened"); }
+void KTInterstitial::HandleOnInterOpened() {
+    Log::Info("KT_ADVERT: interstitial opened");
+}

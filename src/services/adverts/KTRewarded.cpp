@@ -81,7 +81,9 @@ Routine KTRewarded::IWaitForReward() {
     VideoFailed();
 }
 
-void KTRewarded::HandleAdLoaded() { Log::Info("KTADs: video loaded"); }
+void KTRewarded::HandleAdLoaded() {
+    Log::Info("KTADs: video loaded");
+}
 
 void KTRewarded::HandleAdOpening() {
     Log::Info("KTADs: video opening");

@@ -10,7 +10,9 @@ namespace {
 
 constexpr float ConnectionRetrySeconds = 10;
 
-int PlayersAge() { return csVeskRun::Instance ? csVeskRun::Instance->PlayersAge : 0; }
+int PlayersAge() {
+    return csVeskRun::Instance ? csVeskRun::Instance->PlayersAge : 0;
+}
 
 }  // namespace
 

@@ -19,9 +19,13 @@ PluginInterfaceAndroid& PluginInterface::Instance() {
     return instance;
 }
 
-std::string PluginInterface::GetKey(const std::string& path) { return FindKey(path, false).AsText(); }
+std::string PluginInterface::GetKey(const std::string& path) {
+    return FindKey(path, false).AsText();
+}
 
-std::vector<Json> PluginInterface::GetArray(const std::string& path) { return FindKey(path, true).Items(); }
+std::vector<Json> PluginInterface::GetArray(const std::string& path) {
+    return FindKey(path, true).Items();
+}
 
 const Json& PluginInterface::FindKey(const std::string& path, bool logSteps) {
     if (!mKeys.Exists()) {

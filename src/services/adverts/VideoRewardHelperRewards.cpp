@@ -7,13 +7,13 @@
 #include "missions/xp/XPFreePopup.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "rewards/events/FWEventsManager.h"
 #include "platform/net/Analytics.h"
 #include "platform/net/RemoteConfig.h"
 #include "player/state/GameData.h"
 #include "profile/CharacterData.h"
 #include "profile/PlayerData.h"
 #include "rewards/chests/ChestOpening.h"
+#include "rewards/events/FWEventsManager.h"
 #include "rewards/login/MenuDailyLogin.h"
 #include "rewards/revive/MenuResurrection.h"
 #include "rewards/videos/FreeCharacterMenu.h"
@@ -28,7 +28,9 @@ constexpr int DeathCoins = 500;
 constexpr int FreeHoverboards = 3;
 constexpr int FreeXP = 10;
 
-void Announce(const std::string& text) { MessageBox::Show("Reward", text); }
+void Announce(const std::string& text) {
+    MessageBox::Show("Reward", text);
+}
 
 void GiveCoins(int amount) {
     PlayerData::Coins += amount;
@@ -122,7 +124,9 @@ void VideoRewardHelper::GiveReward(RewardType rewardType) {
         case RewardType::DeathCoins: Log::Info("KTADs: DeathCoins"); return GiveCoins(DeathCoins);
         case RewardType::BasicChest: return Log::Info("KTADs: basicChest");
         case RewardType::hoverboardFree: return GiveHoverboards();
-        case RewardType::SpinWheel: Analytics::LogEvent("Ad", "Watched", "SpinWheel"); return menus.m_MenuWheelSpin->Spin();
+        case RewardType::SpinWheel:
+            Analytics::LogEvent("Ad", "Watched", "SpinWheel");
+            return menus.m_MenuWheelSpin->Spin();
         case RewardType::ScoreBoost: PlayerData::ScoreBoost += 1; return Announce("You've earned 1 Score Boost!");
         case RewardType::SuperBoost: PlayerData::SuperBoost += 1; return Announce("You've earned 1 Super Boost!");
         case RewardType::Character: return CountCharacterVideo(static_cast<size_t>(rewardCharacterNo));

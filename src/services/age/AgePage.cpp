@@ -22,13 +22,21 @@ constexpr float RowHeight = 80;
 constexpr int PaddingRows = 2;
 constexpr float SnapPerFrame = 0.26f;
 
-bool IsYear(int selection) { return selection != AgePage::NothingChosen && selection != AgePage::NoYear; }
+bool IsYear(int selection) {
+    return selection != AgePage::NothingChosen && selection != AgePage::NoYear;
+}
 
-int RowOfYear(int year) { return IsYear(year) ? year - MinYear + (year > YearBeforeGap ? 1 : 0) : GapRow; }
+int RowOfYear(int year) {
+    return IsYear(year) ? year - MinYear + (year > YearBeforeGap ? 1 : 0) : GapRow;
+}
 
-int YearOfRow(int row) { return std::clamp(MinYear + row - (row > GapRow ? 1 : 0), MinYear, MaxYear); }
+int YearOfRow(int row) {
+    return std::clamp(MinYear + row - (row > GapRow ? 1 : 0), MinYear, MaxYear);
+}
 
-int NearestRow(const UiRect& list) { return RoundToInt(list.AnchoredPosition().y / RowHeight); }
+int NearestRow(const UiRect& list) {
+    return RoundToInt(list.AnchoredPosition().y / RowHeight);
+}
 
 void MoveToRow(UiRect& list, int row, float share) {
     const Vec2 position = list.AnchoredPosition();
@@ -78,16 +86,20 @@ void AgePage::StartStep() {
     AddBlankRows(*MonthContent, PaddingRows);
 }
 
-void AgePage::AddRow(UiRect& list, const std::string& name, const std::string& label, void (AgePage::*select)(const SceneObject&)) {
+void AgePage::AddRow(UiRect& list, const std::string& name, const std::string& label,
+                     void (AgePage::*select)(const SceneObject&)) {
     const Layout row = Layout::Piece("AgeRow", list.Object(), Json::Object({{"name", name}, {"label", label}}));
     row.OnClick("", this, [this, select, &object = row.Root()] { (this->*select)(object); });
 }
 
 void AgePage::AddBlankRows(UiRect& list, int count) {
-    for (int row = 0; row < count; ++row) UiRect::Of(SceneObject::Create("Blank", &list.Object())).SetSize(Vec2(RowHeight));
+    for (int row = 0; row < count; ++row)
+        UiRect::Of(SceneObject::Create("Blank", &list.Object())).SetSize(Vec2(RowHeight));
 }
 
-int AgePage::YearRowOffset() const { return isVerticalAlone ? 1 : 0; }
+int AgePage::YearRowOffset() const {
+    return isVerticalAlone ? 1 : 0;
+}
 
 void AgePage::FrameStep() {
     OkayBttn->interactable = YearSelected != NoYear;
@@ -96,12 +108,17 @@ void AgePage::FrameStep() {
     MoveToRow(*Content, RowOfYear(YearSelected) + YearRowOffset(), SnapPerFrame);
 }
 
-void AgePage::SelectedAge(const SceneObject& row) { YearSelected = Strings::ParseInt(row.name).value_or(NoYear); }
+void AgePage::SelectedAge(const SceneObject& row) {
+    YearSelected = Strings::ParseInt(row.name).value_or(NoYear);
+}
 
-void AgePage::SelectedMonth(const SceneObject& row) { MonthSelected = Strings::ParseInt(row.name).value_or(0) + 1; }
+void AgePage::SelectedMonth(const SceneObject& row) {
+    MonthSelected = Strings::ParseInt(row.name).value_or(0) + 1;
+}
 
 void AgePage::YearBttnPressed(const std::string& direction) {
-    if (direction == "up") YearSelected = IsYear(YearSelected) ? std::min(YearSelected + 1, MaxYear) : YearBeforeGap + 1;
+    if (direction == "up")
+        YearSelected = IsYear(YearSelected) ? std::min(YearSelected + 1, MaxYear) : YearBeforeGap + 1;
     if (direction == "down") YearSelected = IsYear(YearSelected) ? std::max(YearSelected - 1, MinYear) : YearBeforeGap;
 }
 
@@ -126,7 +143,9 @@ void AgePage::OkayButtonPressed() {
     ClosePopup();
 }
 
-void AgePage::ShowPopup() { AgePageParent->SetActive(true); }
+void AgePage::ShowPopup() {
+    AgePageParent->SetActive(true);
+}
 
 void AgePage::ClosePopup() {
     PlayerData::AssignedAge = true;

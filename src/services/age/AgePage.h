@@ -41,7 +41,8 @@ private:
     void FrameStep() override;
 
     void BindList(const Layout& layout, const std::string& list, void (AgePage::*step)(const std::string&));
-    void AddRow(UiRect& list, const std::string& name, const std::string& label, void (AgePage::*select)(const SceneObject&));
+    void AddRow(UiRect& list, const std::string& name, const std::string& label,
+                void (AgePage::*select)(const SceneObject&));
     void AddBlankRows(UiRect& list, int count);
     int YearRowOffset() const;
 

@@ -18,11 +18,14 @@ void SliderAgePage::Assemble() {
     Scenes::Find<csVeskRun>()->AgePage3 = page.Parent;
 }
 
-void SliderAgePage::FrameStep() { OkayButton->interactable = AgeSlider->minValue > 0; }
+void SliderAgePage::FrameStep() {
+    OkayButton->interactable = AgeSlider->minValue > 0;
+}
 
 void SliderAgePage::OnSliderChange() {
     AgeSlider->minValue = 1;
-    AgeText->text = fmt::format("{}{}", RoundToInt(AgeSlider->Value()), AgeSlider->Value() == AgeSlider->maxValue ? "+" : "");
+    AgeText->text =
+        fmt::format("{}{}", RoundToInt(AgeSlider->Value()), AgeSlider->Value() == AgeSlider->maxValue ? "+" : "");
 }
 
 void SliderAgePage::OkayButtonClicked() {

@@ -19,7 +19,9 @@ bool IsRunnerMoving() {
 
 }  // namespace
 
-void QLConsentForm::Assemble() { NMenuManager::Manager->m_ConsentForm = Load<QLConsentForm>("ConsentForm"); }
+void QLConsentForm::Assemble() {
+    NMenuManager::Manager->m_ConsentForm = Load<QLConsentForm>("ConsentForm");
+}
 
 void QLConsentForm::Bind(const Layout& layout) {
     layout.OnClick("YesButton", this, &QLConsentForm::YesOnClick);

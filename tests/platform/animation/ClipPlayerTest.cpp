@@ -1,5 +1,4 @@
 #include "platform/animation/ClipPlayer.h"
-
 #include "platform/scene/SceneObject.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,6 @@
-#include "platform/input/Input.h"
-
 #include "platform/core/EnumNames.h"
 #include "platform/device/Screen.h"
+#include "platform/input/Input.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "platform/physics/Physics.h"
-
 #include "platform/render/Mesh.h"
 #include "platform/scene/SceneObject.h"
 #include "support/EngineTest.h"

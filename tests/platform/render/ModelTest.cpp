@@ -1,10 +1,9 @@
-#include "platform/render/Model.h"
-
 #include <fstream>
 
 #include "platform/animation/ClipPlayer.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Model.h"
 #include "platform/scene/Template.h"
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"
@@ -31,9 +30,12 @@ constexpr std::string_view Document = R"({
 std::string Glb(std::string document) {
     constexpr std::array<float, 9> Numbers{0, 0, 0, 1, 0, 0, 0, 1, 0};
     document.resize((document.size() + 3) / 4 * 4, ' ');
-    const auto bytes = [](const auto& value) { return std::string(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    const auto bytes = [](const auto& value) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
+    };
     const auto length = static_cast<int>(document.size());
-    return fmt::format("glTF{}{}{}JSON{}{}BIN{}{}", bytes(2), bytes(length + 64), bytes(length), document, bytes(36), '\0', bytes(Numbers));
+    return fmt::format("glTF{}{}{}JSON{}{}BIN{}{}", bytes(2), bytes(length + 64), bytes(length), document, bytes(36),
+                       '\0', bytes(Numbers));
 }
 
 class ModelTest : public EngineTest {

@@ -1,7 +1,6 @@
-#include "platform/render/ParticleSystem.h"
-
 #include <fstream>
 
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Resources.h"
 #include "support/EngineTest.h"

@@ -1,10 +1,9 @@
-#include "platform/render/Renderer.h"
-
 #include "platform/device/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/Template.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,6 @@
-#include "player/audio/AudioManager.h"
-
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "player/audio/AudioManager.h"
 #include "player/audio/GameAudioController.h"
 #include "support/EngineTest.h"
 
@@ -22,13 +21,16 @@ protected:
         RunFrames(1);
     }
 
-    static std::vector<AudioSource*> Sources() { return AudioManager::Manager->Object().GetAllInChildren<AudioSource>(); }
+    static std::vector<AudioSource*> Sources() {
+        return AudioManager::Manager->Object().GetAllInChildren<AudioSource>();
+    }
 
     /// Without the numbers of their variants.
     static Names Playing() {
         Names names;
         for (const AudioSource* source : Sources()) {
-            if (source->IsPlaying()) names.push_back(source->clip.Name().substr(0, source->clip.Name().find_first_of("123")));
+            if (source->IsPlaying())
+                names.push_back(source->clip.Name().substr(0, source->clip.Name().find_first_of("123")));
         }
         return names;
     }
@@ -36,7 +38,9 @@ protected:
     AudioSource& music = SceneObject::Create("Camera").Add<AudioSource>();
 };
 
-TEST_F(Sound, EveryClipExists) { EXPECT_EQ(Complaints(), Names()); }
+TEST_F(Sound, EveryClipExists) {
+    EXPECT_EQ(Complaints(), Names());
+}
 
 TEST_F(Sound, AStreakOfCoinsClimbsFourteenSemitones) {
     RunSeconds(1);

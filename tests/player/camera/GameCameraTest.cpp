@@ -1,7 +1,6 @@
-#include "player/camera/GameCamera.h"
-
-#include "platform/render/Camera.h"
 #include "platform/net/RemoteConfig.h"
+#include "platform/render/Camera.h"
+#include "player/camera/GameCamera.h"
 #include "player/camera/csSmoothFollow.h"
 #include "player/state/GameData.h"
 #include "support/EngineTest.h"
@@ -37,7 +36,8 @@ TEST_F(RunCamera, IgnoresSmallJumpsAndDucksForWhatIsOverhead) {
 
 TEST_F(RunCamera, WidensWithSpeed) {
     using enum PlayerState;
-    for (const auto& [state, tunnelBoost, fov] : {std::tuple(SuperBoost, false, 70), {Flying, true, 65}, {Running, true, 75}, {Running, false, 45}}) {
+    for (const auto& [state, tunnelBoost, fov] :
+         {std::tuple(SuperBoost, false, 70), {Flying, true, 65}, {Running, true, 75}, {Running, false, 45}}) {
         Settle({.state = state, .tunnelBoost = tunnelBoost});
         EXPECT_NEAR(camera.fieldOfView, fov, 0.1f);
     }

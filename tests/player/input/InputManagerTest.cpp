@@ -1,9 +1,8 @@
-#include "player/input/InputManager.h"
-
-#include "platform/render/Camera.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "player/input/InputManager.h"
 #include "player/input/PauseController.h"
 #include "support/EngineTest.h"
 
@@ -13,7 +12,8 @@ protected:
         SceneObject& object = SceneObject::Create("Camera");
         object.Add<Camera>().fieldOfView = 45;
         auto& input = object.Add<InputManager>(method1);
-        input.TouchSwipe.Connect(this, [this](InputManager*, Swipe::SwipeDirection s) { m_Events += fmt::format("{} ", EnumName(s)); });
+        input.TouchSwipe.Connect(
+            this, [this](InputManager*, Swipe::SwipeDirection s) { m_Events += fmt::format("{} ", EnumName(s)); });
         input.TouchTap.Connect(this, [this](InputManager*, const Touch&) { m_Events += "tap "; });
         input.TouchDoubleTap.Connect(this, [this](InputManager*, const Touch&) { m_Events += "double "; });
     }

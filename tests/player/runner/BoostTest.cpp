@@ -1,5 +1,5 @@
-#include "platform/render/Camera.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "player/RunnerTest.h"
 #include "player/props/BoostHelicopter.h"
@@ -129,7 +129,8 @@ TEST_F(Boosts, TheHelicopterLiftsTheRunnerAndLetsGo) {
     const auto flyUntil = [&](PlayerState state, float seconds) {
         return RunUntil(
             [&] {
-                Runner().boostHelicopter->OnUpdate(GameData::PlayerPosition, Time::Delta(), Runner().currentPlayerState, *Runner().getPlayerAnim());
+                Runner().boostHelicopter->OnUpdate(GameData::PlayerPosition, Time::Delta(), Runner().currentPlayerState,
+                                                   *Runner().getPlayerAnim());
                 return State() == state;
             },
             seconds);

@@ -20,7 +20,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(AtSpeed, Obstacles, testing::Bool(), [](const auto& speed) { return speed.param ? "Fastest" : "Slowest"; });
+INSTANTIATE_TEST_SUITE_P(AtSpeed, Obstacles, testing::Bool(),
+                         [](const auto& speed) { return speed.param ? "Fastest" : "Slowest"; });
 
 TEST_P(Obstacles, EachYieldsOnlyToItsOwnMove) {
     struct Group {
@@ -28,7 +29,9 @@ TEST_P(Obstacles, EachYieldsOnlyToItsOwnMove) {
         bool byJump, bySlide;
     };
     const std::vector<Group> groups = {
-        {{AVOID1, AVOID2, AVOID3, AVOID4, AVOID5, AVOID6, AVOID7, AVOID8, AVOID9, AVOID10, AVOID11, SCAFFOLD_AVOID2}, false, false},
+        {{AVOID1, AVOID2, AVOID3, AVOID4, AVOID5, AVOID6, AVOID7, AVOID8, AVOID9, AVOID10, AVOID11, SCAFFOLD_AVOID2},
+         false,
+         false},
         {{JUMP1, JUMP2, JUMP3, JUMP4, JUMP5, JUMP6, JUMP7, JUMP8, JUMP9, ONELANE1, ONELANE2, ENEMY}, true, false},
         {{SLIDE1, SLIDE2, SLIDE3}, false, true},
         {{JUMPSLIDE1, JUMPSLIDE2, JUMPSLIDE3}, true, true},
@@ -103,8 +106,12 @@ TEST_P(Obstacles, AScaffoldCanBeRunUnderAndLowersTheCamera) {
 }
 
 TEST_P(Obstacles, ARailCarriesTheRunnerRoundBendsAndUpAndDown) {
-    Course({{GRINDSTART, 0, -17.5f}, {GRINDSHORTLEFTTURN, 0, -10}, {GRINDUP, -Lane, 0}, {GRINDUPPERRIGHTTURN, -Lane, 10},
-            {GRINDUPPERDOWN, 0, 20}, {GRINDSHORTRIGHTTURN, 0, 30}});
+    Course({{GRINDSTART, 0, -17.5f},
+            {GRINDSHORTLEFTTURN, 0, -10},
+            {GRINDUP, -Lane, 0},
+            {GRINDUPPERRIGHTTURN, -Lane, 10},
+            {GRINDUPPERDOWN, 0, 20},
+            {GRINDSHORTRIGHTTURN, 0, 30}});
     RunTo(-15);
     const auto staysOn = [&] { EXPECT_EQ(State(), PlayerState::Grinding) << Place().z; };
     RunTo(5, staysOn);
@@ -120,7 +127,12 @@ TEST_P(Obstacles, ARailCarriesTheRunnerRoundBendsAndUpAndDown) {
 }
 
 TEST_P(Obstacles, ARailCanBeLeftAndJoinedSidewaysAndJumpedOn) {
-    Course({{GRINDSTART, 0, -17.5f}, {GRINDSTRAIGHT, 0, -10}, {GRINDSTRAIGHT}, {GRINDSTRAIGHT, 0, 10}, {GRINDSTRAIGHT, 0, 20}, {GRINDSTRAIGHT, 0, 30}});
+    Course({{GRINDSTART, 0, -17.5f},
+            {GRINDSTRAIGHT, 0, -10},
+            {GRINDSTRAIGHT},
+            {GRINDSTRAIGHT, 0, 10},
+            {GRINDSTRAIGHT, 0, 20},
+            {GRINDSTRAIGHT, 0, 30}});
     RunTo(-6);
     Go(Direction::Left);
     RunTo(4);

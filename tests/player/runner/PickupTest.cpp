@@ -81,7 +81,8 @@ TEST_F(Pickups, AShoppingItemIsCountedAndAMissedOneIsCleared) {
     for (const float x : {0.0f, Lane}) {
         Lay({});
         stCell& cell = *GameData::PlayerCurrentCell->GetNextCell();
-        auto& item = World().shoppingListTemplate.Instantiate(cell.CellPosition + Vec3(x, 0.5f, 0)).GetOrAdd<ShoppingItem>();
+        auto& item =
+            World().shoppingListTemplate.Instantiate(cell.CellPosition + Vec3(x, 0.5f, 0)).GetOrAdd<ShoppingItem>();
         item.SetType(csVeskRun::SHOPPINGITEMTYPE::PIZZA);
         World().activeShoppingItems.emplace_back(&item);
         RunTo(4);

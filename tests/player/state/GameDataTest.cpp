@@ -1,5 +1,4 @@
 #include "player/state/GameData.h"
-
 #include "profile/PlayerData.h"
 #include "support/EngineTest.h"
 
@@ -11,8 +10,9 @@ TEST_F(RunTotals, ScoreIsMultipliedByTheProfileThePickupAndTheBoost) {
         bool boost;
         float factor;
     };
-    for (const Case& c : {Case{1, 1, 0, false, 2}, Case{1, 2, 0, false, 3}, Case{3, 1, 0, true, 16}, Case{2, 2, 12, true, 50},
-                          Case{INT32_MAX, 2, 1, true, 2.0f * static_cast<float>(INT32_MAX)}}) {
+    for (const Case& c :
+         {Case{1, 1, 0, false, 2}, Case{1, 2, 0, false, 3}, Case{3, 1, 0, true, 16}, Case{2, 2, 12, true, 50},
+          Case{INT32_MAX, 2, 1, true, 2.0f * static_cast<float>(INT32_MAX)}}) {
         GameData::ResetData();
         PlayerData::ScoreMultiplier = c.profile;
         GameData::PickupMultipier = c.pickup;

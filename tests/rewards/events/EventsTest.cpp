@@ -15,7 +15,8 @@ protected:
             {{"eventName": "Past", "startDate": "2025-12-01T00:00:00", "endDate": "2025-12-31T00:00:00"}},
             {{"eventName": "Frost", "startDate": "2026-01-01T00:00:00", "endDate": "{}", "rewards": [
                 {{"type": "Gems", "amount": 3, "cost": 40}}, {{"type": "EventToken", "amount": 10, "cost": 2}}]}},
-            {{"eventName": "Spring", "startDate": "2026-03-01T00:00:00", "endDate": "2026-03-09T00:00:00"}}]}})", end));
+            {{"eventName": "Spring", "startDate": "2026-03-01T00:00:00", "endDate": "2026-03-09T00:00:00"}}]}})",
+                                                      end));
         auto& manager = SceneObject::Create("Events").Add<FWEventsManager>(calendar);
         RunFrames(2);
         return manager;

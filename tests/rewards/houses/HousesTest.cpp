@@ -19,7 +19,8 @@ protected:
         csVeskRun::Instance->houses = {m_Park};
     }
 
-    std::shared_ptr<FernwayRunHouses> m_Park = std::make_shared<FernwayRunHouses>(FernwayRunHouses{.houseName = "Park"});
+    std::shared_ptr<FernwayRunHouses> m_Park =
+        std::make_shared<FernwayRunHouses>(FernwayRunHouses{.houseName = "Park"});
 };
 
 }  // namespace
@@ -51,7 +52,8 @@ TEST_F(HousesTest, AnUpgradeCompletesOnceAndItsModelsStepsComeBackFromTheFile) {
     SceneObject& model = Template::Load("Characters/Goldie").Instantiate();
     ClipPlayer& animator = *model.Get<ClipPlayer>();
     m_Park->upgradeGO = &model.Add<UpgradeGO>();
-    m_Park->upgradeGO->m_Upgrades = {{.Animator = &animator, .Animations = {"Idle_Inter1", "Idle_Inter2"}, .CurrentlyActive = {true, false}}};
+    m_Park->upgradeGO->m_Upgrades = {
+        {.Animator = &animator, .Animations = {"Idle_Inter1", "Idle_Inter2"}, .CurrentlyActive = {true, false}}};
     for (int step = 0; step < 7; ++step) m_Park->UpgradeHouse(0);
     m_Park->upgradeGO->UpdateObject(0, 1, false);
     animator.Stop();

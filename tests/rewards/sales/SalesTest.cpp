@@ -33,7 +33,8 @@ TEST_F(SalesTest, ACharacterSaleIsRenewedButACurrencySaleNeverEnds) {
     RunFrames(2);
     Clock::Advance(27 * 3600);
     RunFrames(3);
-    EXPECT_TRUE(sales.CharacterSaleTimeLeftInspector.starts_with("1.01:59:59.")) << sales.CharacterSaleTimeLeftInspector;
+    EXPECT_TRUE(sales.CharacterSaleTimeLeftInspector.starts_with("1.01:59:59."))
+        << sales.CharacterSaleTimeLeftInspector;
     EXPECT_TRUE(sales.CurrencySaleTimeLeftInspector.starts_with("-01:00:00.")) << sales.CurrencySaleTimeLeftInspector;
 }
 

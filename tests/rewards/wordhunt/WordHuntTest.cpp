@@ -117,7 +117,7 @@ TEST_F(WordHuntTest, TheLastDayUnlocksRorezForGoodAndEndsTheRewards) {
 TEST(DailyRewardTest, DecodesTheCodes) {
     using enum DailyReward::CurrentType;
     const std::tuple<const char*, DailyReward::CurrentType, int> cases[] = {
-        {"-2", Gems, 2}, {"[x-3", Gems, 3}, {"+12", XP, 12},  {"+7x]", XP, 7},
+        {"-2", Gems, 2}, {"[x-3", Gems, 3},   {"+12", XP, 12},    {"+7x]", XP, 7},
         {"d", ROREZ, 0}, {"750", Coins, 750}, {"lots", Coins, 0}, {"-", Gems, 0}};
     for (const auto& [code, type, amount] : cases) {
         EXPECT_EQ(DailyReward::Decode(code).CurrencyType, type) << code;

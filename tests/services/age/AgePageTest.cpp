@@ -1,7 +1,6 @@
-#include "services/age/AgePage.h"
-
 #include "driver/GameTest.h"
 #include "platform/storage/Preferences.h"
+#include "services/age/AgePage.h"
 
 namespace {
 

@@ -14,7 +14,9 @@ constexpr const char* LookupPath = "/getconfig/pubvendors";
 
 class ConsentTest : public GameTest {
 protected:
-    static bool AdvertsAreCreated() { return PluginInterface::AdsInstance()->AdsCreated == KelpieAdManager::CreationStatus::Created; }
+    static bool AdvertsAreCreated() {
+        return PluginInterface::AdsInstance()->AdsCreated == KelpieAdManager::CreationStatus::Created;
+    }
 };
 
 }  // namespace
@@ -30,7 +32,8 @@ TEST_F(ConsentTest, AnAdultIsAskedOnceAndTheAnswerReachesTheAdverts) {
 
     Analytics::Flush();
     const auto events = Strings::Split(Files::Read(DataFolder() / "analytics.jsonl").value(), '\n');
-    EXPECT_EQ(std::ranges::count_if(events, [](const auto& line) { return Strings::Contains(line, "Consent_Form"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(events, [](const auto& line) { return Strings::Contains(line, "Consent_Form"); }),
+              1);
 }
 
 TEST_F(ConsentTest, AChildIsNotAskedAndGetsNoPersonalisedAdverts) {

@@ -23,7 +23,9 @@ Control* Around(const SceneObject* object) {
 
 ScrollView* ScrollViewFor(const SceneObject& object, Vec2 travel) {
     const bool sideways = std::abs(travel.x) > std::abs(travel.y);
-    return Around<ScrollView>(&object, [=](const ScrollView& view) { return view.interactable && (sideways ? view.horizontal : view.vertical); });
+    return Around<ScrollView>(&object, [=](const ScrollView& view) {
+        return view.interactable && (sideways ? view.horizontal : view.vertical);
+    });
 }
 
 }  // namespace
@@ -33,8 +35,10 @@ void PointerRouter::Route() {
     for (const Touch& touch : touches) {
         if (touch.isKeyStroke) continue;
         if (touch.phase == TouchPhase::Began) Begin(touch);
-        if (const auto press = m_Presses.find(touch.fingerId); press != m_Presses.end()) Move(press->second, touch.position);
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) End(touch.fingerId, touch.phase == TouchPhase::Ended);
+        if (const auto press = m_Presses.find(touch.fingerId); press != m_Presses.end())
+            Move(press->second, touch.position);
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+            End(touch.fingerId, touch.phase == TouchPhase::Ended);
     }
 
     std::vector<int> lost;
@@ -45,7 +49,8 @@ void PointerRouter::Route() {
     for (int fingerId : lost) End(fingerId, false);
 
     if (Input::WheelDelta() == 0) return;
-    if (ScrollView* view = Around<ScrollView>(Canvas::HitTest(Input::MousePosition()))) view->TurnWheel(Input::WheelDelta());
+    if (ScrollView* view = Around<ScrollView>(Canvas::HitTest(Input::MousePosition())))
+        view->TurnWheel(Input::WheelDelta());
 }
 
 void PointerRouter::Begin(const Touch& touch) {

@@ -13,11 +13,15 @@ constexpr float SlowestGlide = 10;
 constexpr float SmallestGap = 0.5f;
 constexpr float WheelStep = 90;
 
-float Kept(float rate) { return std::exp(-rate * Time::RealDelta()); }
+float Kept(float rate) {
+    return std::exp(-rate * Time::RealDelta());
+}
 
 }  // namespace
 
-Vec2 ScrollView::Position() const { return content->Object().LocalPosition(); }
+Vec2 ScrollView::Position() const {
+    return content->Object().LocalPosition();
+}
 
 void ScrollView::MoveTo(Vec2 position) {
     const Vec2 moved = Position() + (position - Position()) * Axes();
@@ -39,7 +43,8 @@ Vec2 ScrollView::Clamped(Vec2 position) const {
 
 Vec2 ScrollView::NormalisedPosition() const {
     const Rect travel = Travel();
-    return {InverseLerp(travel.Max().x, travel.x, Position().x), 1 - InverseLerp(travel.y, travel.Max().y, Position().y)};
+    return {InverseLerp(travel.Max().x, travel.x, Position().x),
+            1 - InverseLerp(travel.y, travel.Max().y, Position().y)};
 }
 
 void ScrollView::SetNormalisedPosition(Vec2 position) {
@@ -51,7 +56,8 @@ void ScrollView::SetNormalisedPosition(Vec2 position) {
 void ScrollView::CentreOn(const SceneObject& item) {
     const Rect travel = Travel();
     const UiRect* rect = item.Get<UiRect>();
-    const Vec2 middle = Object().InverseTransformPoint(item.TransformPoint(Vec3(rect ? rect->LocalRect().Centre() : Vec2(0), 0)));
+    const Vec2 middle =
+        Object().InverseTransformPoint(item.TransformPoint(Vec3(rect ? rect->LocalRect().Centre() : Vec2(0), 0)));
     StopMovement();
     MoveTo(glm::clamp(Position() + GetRect().LocalRect().Centre() - middle, travel.Min(), travel.Max()));
 }
@@ -65,7 +71,9 @@ void ScrollView::TurnWheel(float notches) {
     onEndDrag.Raise();
 }
 
-void ScrollView::Pressed(const PointerEvent& /*event*/) { StopMovement(); }
+void ScrollView::Pressed(const PointerEvent& /*event*/) {
+    StopMovement();
+}
 
 void ScrollView::Dragged(const PointerEvent& event) {
     if (!content) return;

@@ -12,7 +12,9 @@ constexpr float CaretWidth = 3;
 
 Handle<TextField> focused;
 
-bool ContinuesCharacter(char byte) { return (byte & 0xc0) == 0x80; }
+bool ContinuesCharacter(char byte) {
+    return (byte & 0xc0) == 0x80;
+}
 
 void DropLastCharacter(std::string& text) {
     while (!text.empty() && ContinuesCharacter(text.back())) text.pop_back();
@@ -26,7 +28,9 @@ Text* LabelOf(const SceneObject& field) {
 
 }  // namespace
 
-TextField* TextField::Focused() { return focused; }
+TextField* TextField::Focused() {
+    return focused;
+}
 
 void TextField::Focus() {
     if (focused == this) return;
@@ -65,7 +69,8 @@ void TextField::LateStep() {
 
 void TextField::Arrange() {
     if (Text* label = LabelOf(Object())) label->text = text;
-    if (SceneObject* placeholder = Object().Find("Placeholder")) placeholder->SetActive(text.empty() && focused != this);
+    if (SceneObject* placeholder = Object().Find("Placeholder"))
+        placeholder->SetActive(text.empty() && focused != this);
 }
 
 void TextField::Draw(Brush& brush) {

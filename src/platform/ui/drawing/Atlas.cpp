@@ -26,7 +26,8 @@ Bitmap WithBorder(const Bitmap& picture) {
     if (picture.IsEmpty()) return framed;
     for (int y = 0; y < framed.Height(); ++y) {
         for (int x = 0; x < framed.Width(); ++x) {
-            framed.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.Width() - 1), std::clamp(y - 1, 0, picture.Height() - 1));
+            framed.At(x, y) =
+                picture.At(std::clamp(x - 1, 0, picture.Width() - 1), std::clamp(y - 1, 0, picture.Height() - 1));
         }
     }
     return framed;
@@ -59,7 +60,8 @@ Atlas::Region Pack(const Bitmap& picture) {
 }  // namespace
 
 Atlas::Region Atlas::Region::Part(Rect part) const {
-    return {texture, {uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width, part.height * uv.height}};
+    return {texture,
+            {uv.x + part.x * uv.width, uv.y + part.y * uv.height, part.width * uv.width, part.height * uv.height}};
 }
 
 Atlas::Region Atlas::Get(const std::string& key, const std::function<Bitmap()>& paint) {

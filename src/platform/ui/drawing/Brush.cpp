@@ -6,8 +6,8 @@ using Vertex = Painter::Vertex;
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     const auto colourOf = [](Pixel pixel) { return Colour::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a); };
-    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Pixel::From(Lerp(colourOf(a.colour), colourOf(b.colour), t)),
-            Lerp(a.edge, b.edge, t)};
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t),
+            Pixel::From(Lerp(colourOf(a.colour), colourOf(b.colour), t)), Lerp(a.edge, b.edge, t)};
 }
 
 std::vector<Vertex> Cut(std::span<const Vertex> corners, Vec3 line) {

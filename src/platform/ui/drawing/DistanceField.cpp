@@ -59,7 +59,8 @@ Bitmap HalfSizeDistanceField(const Bitmap& coverage, float reach) {
     Bitmap field(coverage.Width() / 2, coverage.Height() / 2);
     for (int y = 0; y < field.Height(); ++y) {
         for (int x = 0; x < field.Width(); ++x) {
-            const float sum = depthAt(2 * x, 2 * y) + depthAt(2 * x + 1, 2 * y) + depthAt(2 * x, 2 * y + 1) + depthAt(2 * x + 1, 2 * y + 1);
+            const float sum = depthAt(2 * x, 2 * y) + depthAt(2 * x + 1, 2 * y) + depthAt(2 * x, 2 * y + 1) +
+                              depthAt(2 * x + 1, 2 * y + 1);
             field.At(x, y) = Pixel::From(Colour::White.WithAlpha(0.5f + sum / 4 / (2 * reach)));
         }
     }

@@ -25,7 +25,8 @@ struct Source {
 };
 
 Source Find(const std::string& name) {
-    if (name.starts_with(PortraitPrefix)) return {Vec2(Template::Exists(name.substr(PortraitPrefix.size())) ? PortraitSize : 0)};
+    if (name.starts_with(PortraitPrefix))
+        return {Vec2(Template::Exists(name.substr(PortraitPrefix.size())) ? PortraitSize : 0)};
     const auto svg = Resources::Read(fmt::format("icons/{}.svg", name));
     pugi::xml_document document;
     if (!svg || !document.load_string(svg->c_str())) return {};
@@ -63,9 +64,13 @@ void TakeColourOut(Bitmap& bitmap) {
 
 }  // namespace
 
-bool Pictures::Exists(const std::string& name) { return NaturalSize(name).x > 0 && NaturalSize(name).y > 0; }
+bool Pictures::Exists(const std::string& name) {
+    return NaturalSize(name).x > 0 && NaturalSize(name).y > 0;
+}
 
-Vec2 Pictures::NaturalSize(const std::string& name) { return SourceOf(name).size; }
+Vec2 Pictures::NaturalSize(const std::string& name) {
+    return SourceOf(name).size;
+}
 
 Atlas::Region Pictures::Get(const std::string& name, float scale, bool grey) {
     const Source& source = SourceOf(name);

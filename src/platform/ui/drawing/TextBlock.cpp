@@ -48,7 +48,8 @@ std::vector<TextBlock::Line> BreakIntoLines(std::u32string_view text, float wide
 TextBlock::TextBlock(Request asked) : request(std::move(asked)), fittedSize(std::max(request.fontSize, 1.0f)) {
     const std::u32string characters = DecodeUtf8(request.text);
     const auto layOut = [&] {
-        if (lines.empty() || request.wraps) lines = BreakIntoLines(characters, request.wraps ? request.box.x / fittedSize : INFINITY);
+        if (lines.empty() || request.wraps)
+            lines = BreakIntoLines(characters, request.wraps ? request.box.x / fittedSize : INFINITY);
         const float height = LineHeight + LineStep * static_cast<float>(lines.size() - 1);
         size = Vec2(std::ranges::max_element(lines, {}, &Line::width)->width, height) * fittedSize;
     };
@@ -61,7 +62,9 @@ TextBlock::TextBlock(Request asked) : request(std::move(asked)), fittedSize(std:
     }
 }
 
-bool TextBlock::Fits() const { return size.x <= request.box.x + Tolerance && size.y <= request.box.y + Tolerance; }
+bool TextBlock::Fits() const {
+    return size.x <= request.box.x + Tolerance && size.y <= request.box.y + Tolerance;
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
@@ -70,7 +73,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         const int length = std::countl_one(lead);
         char32_t character = lead & (0x7f >> length);
         int missing = std::max(length - 1, 0);
-        for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing) character = character << 6 | (text[i++] & 0x3f);
+        for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing)
+            character = character << 6 | (text[i++] & 0x3f);
         characters += missing == 0 && length != 1 && length <= 4 ? character : U'?';
     }
     return characters;

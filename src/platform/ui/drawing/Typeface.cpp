@@ -36,11 +36,14 @@ struct Metrics {
     glm::ivec2 FieldSize() const { return (glm::ivec2(right - left, top - bottom) + 2 * Margin + 1) / 2 * 2; }
 };
 
-char32_t OrStandIn(char32_t character) { return TTF_GlyphIsProvided32(Font(), character) ? character : U'?'; }
+char32_t OrStandIn(char32_t character) {
+    return TTF_GlyphIsProvided32(Font(), character) ? character : U'?';
+}
 
 Metrics Measure(char32_t character) {
     Metrics metrics;
-    TTF_GlyphMetrics32(Font(), OrStandIn(character), &metrics.left, &metrics.right, &metrics.bottom, &metrics.top, &metrics.advance);
+    TTF_GlyphMetrics32(Font(), OrStandIn(character), &metrics.left, &metrics.right, &metrics.bottom, &metrics.top,
+                       &metrics.advance);
     return metrics;
 }
 
@@ -84,8 +87,10 @@ const Typeface::Glyph& Typeface::GetGlyph(char32_t character) {
     if (isNew) {
         const Metrics metrics = Measure(character);
         const glm::ivec2 size = metrics.FieldSize();
-        const Vec4 rect = Vec4(metrics.left - Margin, metrics.top + Margin - size.y, size.x, size.y) / static_cast<float>(DrawnSize);
-        entry->second = {static_cast<float>(metrics.advance) / DrawnSize, metrics.IsBlank() ? Rect() : Rect{rect.x, rect.y, rect.z, rect.w}};
+        const Vec4 rect =
+            Vec4(metrics.left - Margin, metrics.top + Margin - size.y, size.x, size.y) / static_cast<float>(DrawnSize);
+        entry->second = {static_cast<float>(metrics.advance) / DrawnSize,
+                         metrics.IsBlank() ? Rect() : Rect{rect.x, rect.y, rect.z, rect.w}};
     }
     return entry->second;
 }
@@ -96,7 +101,8 @@ float Typeface::Kerning(char32_t left, char32_t right) {
     static std::map<std::pair<char32_t, char32_t>, float> pairs;
     const auto [entry, isNew] = pairs.try_emplace({left, right});
     if (isNew) {
-        const int change = WidthBeforeH({left, right}) - WidthBeforeH({left}) - WidthBeforeH({right}) + WidthBeforeH({});
+        const int change =
+            WidthBeforeH({left, right}) - WidthBeforeH({left}) - WidthBeforeH({right}) + WidthBeforeH({});
         entry->second = static_cast<float>(change) / DrawnSize;
     }
     return entry->second;

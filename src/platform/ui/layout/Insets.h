@@ -13,5 +13,7 @@ struct Insets {
     }
 
     Vec2 Total() const { return {left + right, top + bottom}; }
-    Rect Shrink(Rect rect) const { return {rect.x + left, rect.y + bottom, rect.width - Total().x, rect.height - Total().y}; }
+    Rect Shrink(Rect rect) const {
+        return {rect.x + left, rect.y + bottom, rect.width - Total().x, rect.height - Total().y};
+    }
 };

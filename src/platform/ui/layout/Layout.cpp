@@ -112,7 +112,9 @@ Layout Layout::Within(std::string_view path) const {
     return inner;
 }
 
-std::string Layout::Numbered(std::string_view stem, size_t index) { return fmt::format("{}{}", stem, index); }
+std::string Layout::Numbered(std::string_view stem, size_t index) {
+    return fmt::format("{}{}", stem, index);
+}
 
 void Layout::Fail(std::string_view path, std::string_view problem) const {
     throw std::runtime_error(fmt::format("{}: \"{}\" {}", m_Source, path, problem));

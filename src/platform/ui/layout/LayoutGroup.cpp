@@ -4,7 +4,9 @@
 
 namespace {
 
-bool IsStretched(const UiRect& rect, int axis) { return rect.AnchorMin()[axis] != rect.AnchorMax()[axis]; }
+bool IsStretched(const UiRect& rect, int axis) {
+    return rect.AnchorMin()[axis] != rect.AnchorMax()[axis];
+}
 
 /// A child that was to fill its parent along the line takes the room that is left instead.
 void UnstretchAlong(UiRect& child, int axis) {
@@ -97,7 +99,8 @@ void LayoutGroup::ArrangeGrid(const std::vector<UiRect*>& children) {
     const Vec2 step = cellSize + spacing;
     const bool byRows = columns <= 0 && rows > 0;
     const int fitting = FloorToInt((GetRect().Size().x - padding.Total().x + spacing.x) / step.x);
-    const int perRow = std::max(byRows ? (count + rows - 1) / rows : std::min(columns > 0 ? columns : fitting, count), 1);
+    const int perRow =
+        std::max(byRows ? (count + rows - 1) / rows : std::min(columns > 0 ? columns : fitting, count), 1);
     const Vec2 size = Vec2(perRow, (count + perRow - 1) / perRow) * step - spacing;
     Fit(byRows ? 0 : 1, byRows ? size.x : size.y);
 

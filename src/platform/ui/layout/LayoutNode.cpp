@@ -18,7 +18,8 @@ const Json absent;
 const Json& PieceNamed(const std::string& name) {
     static std::map<std::string, Json> pieces;
     const auto known = pieces.find(name);
-    return known != pieces.end() ? known->second : pieces[name] = Resources::ReadJson(fmt::format("ui/pieces/{}.json", name));
+    return known != pieces.end() ? known->second
+                                 : pieces[name] = Resources::ReadJson(fmt::format("ui/pieces/{}.json", name));
 }
 
 /// A text that is nothing but a parameter becomes its value, of whatever kind. Unknown names stay, for an inner repeat.
@@ -83,7 +84,8 @@ void LayoutNode::Inherit(const Json& json) {
     for (size_t i = 0; i < json.Keys().size(); ++i) {
         const std::string& key = json.Keys()[i];
         if (key == "children") {
-            for (const Json& child : json[i].Items() | std::views::reverse) m_Children.insert(m_Children.begin(), &child);
+            for (const Json& child : json[i].Items() | std::views::reverse)
+                m_Children.insert(m_Children.begin(), &child);
         } else if (json[i].Exists() && !Has(key)) {
             m_Entries.push_back({key, &json[i]});
         }
@@ -91,7 +93,8 @@ void LayoutNode::Inherit(const Json& json) {
 }
 
 void LayoutNode::FoldInPiece(const std::string& name) {
-    if (m_Pieces.size() == DeepestPiece) throw std::runtime_error(fmt::format("the piece \"{}\" is made of itself", name));
+    if (m_Pieces.size() == DeepestPiece)
+        throw std::runtime_error(fmt::format("the piece \"{}\" is made of itself", name));
     const Json& piece = PieceNamed(name);
     Json parameters = piece["params"];
     for (const std::string& key : piece["params"].Keys()) {
@@ -107,7 +110,9 @@ void LayoutNode::FoldInStyles(const Json& names) {
     FoldInStyles(Remove("style"));
 }
 
-bool LayoutNode::Has(std::string_view key) const { return std::ranges::find(m_Entries, key, &Entry::key) != m_Entries.end(); }
+bool LayoutNode::Has(std::string_view key) const {
+    return std::ranges::find(m_Entries, key, &Entry::key) != m_Entries.end();
+}
 
 const Json& LayoutNode::Take(std::string_view key) {
     const auto entry = std::ranges::find(m_Entries, key, &Entry::key);
@@ -124,6 +129,7 @@ const Json& LayoutNode::Remove(std::string_view key) {
 
 void LayoutNode::CheckAllTaken() const {
     for (const Entry& entry : m_Entries) {
-        if (!entry.taken) throw std::runtime_error(fmt::format("the key \"{}\" is unknown or has no meaning here", entry.key));
+        if (!entry.taken)
+            throw std::runtime_error(fmt::format("the key \"{}\" is unknown or has no meaning here", entry.key));
     }
 }

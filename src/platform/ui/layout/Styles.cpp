@@ -24,8 +24,11 @@ Colour Styles::GetColour(std::string_view name) {
 }
 
 const Json& Styles::Get(std::string_view section, std::string_view name) {
-    if (!Has(section, name)) throw std::runtime_error(fmt::format("\"{}\" is not among the {} of styles.json", name, section));
+    if (!Has(section, name))
+        throw std::runtime_error(fmt::format("\"{}\" is not among the {} of styles.json", name, section));
     return Sheet()[section][name];
 }
 
-bool Styles::Has(std::string_view section, std::string_view name) { return Sheet()[section].Has(name); }
+bool Styles::Has(std::string_view section, std::string_view name) {
+    return Sheet()[section].Has(name);
+}

@@ -5,14 +5,17 @@
 
 namespace {
 
-Vec4 Channels(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+Vec4 Channels(Colour colour) {
+    return {colour.r, colour.g, colour.b, colour.a};
+}
 
 }  // namespace
 
 Tween& Tween::Start(SceneObject& object, Property property, float seconds, Vec4 from, Vec4 to) {
     Tween* tween = nullptr;
     for (const auto& component : object.Components()) {
-        if (auto* earlier = dynamic_cast<Tween*>(component.get()); earlier && earlier->m_Property == property) tween = earlier;
+        if (auto* earlier = dynamic_cast<Tween*>(component.get()); earlier && earlier->m_Property == property)
+            tween = earlier;
     }
     if (!tween) tween = &object.Add<Tween>(property);
     tween->m_Run = {from, to, seconds};
@@ -26,7 +29,8 @@ Tween& Tween::Position(SceneObject& object, float seconds, Vec3 to) {
 }
 
 Tween& Tween::AnchoredPosition(SceneObject& object, float seconds, Vec2 to) {
-    return Start(object, Property::AnchoredPosition, seconds, Vec4(UiRect::Of(object).AnchoredPosition(), 0, 0), Vec4(to, 0, 0));
+    return Start(object, Property::AnchoredPosition, seconds, Vec4(UiRect::Of(object).AnchoredPosition(), 0, 0),
+                 Vec4(to, 0, 0));
 }
 
 Tween& Tween::Scale(SceneObject& object, float seconds, Vec3 to) {

@@ -36,7 +36,9 @@ float UiMotion::Progress() const {
     return std::max(Time::RealNow() - m_StartTime, 0.0f) / std::max((*m_Playing)["seconds"].AsFloat(1), Shortest);
 }
 
-bool UiMotion::IsPlaying() const { return m_Playing && ((*m_Playing)["loop"].AsBool() || Progress() < 1); }
+bool UiMotion::IsPlaying() const {
+    return m_Playing && ((*m_Playing)["loop"].AsBool() || Progress() < 1);
+}
 
 void UiMotion::ChangeLook(Look& look, bool drawing) const {
     if (!m_Playing || (!drawing && IsPlaying())) return;

@@ -15,12 +15,15 @@ void ComplainOnce(const std::string& name) {
 }
 
 /// `border` is in canvas units and `share` the same as a fraction of the picture.
-void DrawNineSlices(const Brush& brush, const Atlas::Region& region, Rect rect, Vec2 border, Vec2 share, Colour colour) {
+void DrawNineSlices(const Brush& brush, const Atlas::Region& region, Rect rect, Vec2 border, Vec2 share,
+                    Colour colour) {
     const Vec2 stops[] = {rect.Min(), rect.Min() + border, rect.Max() - border, rect.Max()};
     const Vec2 uvStops[] = {Vec2(0), share, 1.0f - share, Vec2(1)};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const auto cell = [=](const Vec2* at, int y) { return Rect{at[column].x, at[y].y, at[column + 1].x - at[column].x, at[y + 1].y - at[y].y}; };
+            const auto cell = [=](const Vec2* at, int y) {
+                return Rect{at[column].x, at[y].y, at[column + 1].x - at[column].x, at[y + 1].y - at[y].y};
+            };
             brush.Quad(region.Part(cell(uvStops, 2 - row)), cell(stops, row), colour, colour);
         }
     }

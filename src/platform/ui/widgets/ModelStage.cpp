@@ -26,7 +26,9 @@ Bounds BoundsOf(const SceneObject& model) {
 
 }  // namespace
 
-void ModelStage::CreationStep() { Object().layer = Renderer::OffstageLayer; }
+void ModelStage::CreationStep() {
+    Object().layer = Renderer::OffstageLayer;
+}
 
 SceneObject& ModelStage::Show(const std::string& modelPath, Vec3 eulerAngles) {
     SceneObject& model = Template::Load(modelPath).Instantiate(Vec3(0), Euler(eulerAngles));

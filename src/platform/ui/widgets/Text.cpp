@@ -21,7 +21,8 @@ void Paint(const Brush& brush, const TextBlock& block, Rect ink, float alignment
         for (const auto& [character, x] : line.letters) {
             const Rect glyph = Typeface::GetGlyph(character).rect;
             if (glyph.width == 0) continue;
-            const Rect rect{left + (x + glyph.x) * size, baseline + glyph.y * size, glyph.width * size, glyph.height * size};
+            const Rect rect{left + (x + glyph.x) * size, baseline + glyph.y * size, glyph.width * size,
+                            glyph.height * size};
             brush.Quad(Typeface::Picture(character), rect, colour, colour, edge);
         }
         baseline -= TextBlock::LineStep * size;
@@ -36,11 +37,17 @@ const TextBlock& Text::Block() const {
     return *m_Block;
 }
 
-Vec2 Text::PreferredSize() const { return Block().preferredSize; }
+Vec2 Text::PreferredSize() const {
+    return Block().preferredSize;
+}
 
-float Text::FittedSize() const { return Block().fittedSize; }
+float Text::FittedSize() const {
+    return Block().fittedSize;
+}
 
-bool Text::Overflows() const { return !Block().Fits(); }
+bool Text::Overflows() const {
+    return !Block().Fits();
+}
 
 Rect Text::InkRect() const {
     const Rect box = GetRect().LocalRect();

@@ -53,7 +53,9 @@ const ParticleStyle& StyleNamed(const std::string& name) {
 /// A particle's whole flight follows from its seed, so nothing is kept or stepped between draws.
 Look LookAt(const ParticleStyle& style, Rect area, std::uint32_t seed, float age) {
     std::minstd_rand generator(std::rotl(seed * 0x9e3779b1u, 15) * 0x85ebca6bu);
-    const auto draw = [&](Vec2 range) { return Lerp(range.x, range.y, static_cast<float>(generator()) / static_cast<float>(generator.max())); };
+    const auto draw = [&](Vec2 range) {
+        return Lerp(range.x, range.y, static_cast<float>(generator()) / static_cast<float>(generator.max()));
+    };
 
     Vec2 start = area.Centre();
     for (int axis = 0; style.loops && axis < 2; ++axis) start[axis] = draw({area.Min()[axis], area.Max()[axis]});
@@ -63,7 +65,8 @@ Look LookAt(const ParticleStyle& style, Rect area, std::uint32_t seed, float age
     const float spent = age / (style.life * draw({0.7f, 1}));
     const float growth = style.twinkles ? std::sin(Pi * Clamp01(spent)) : Clamp01((1 - spent) / ShrinkingShare);
 
-    Look look{.offset = start + flown - Vec2(0, style.gravity * age * age / 2), .scale = Vec2(draw(style.size) * growth)};
+    Look look{.offset = start + flown - Vec2(0, style.gravity * age * age / 2),
+              .scale = Vec2(draw(style.size) * growth)};
     look.turn = draw(style.spin) * (age + 1);
     if (style.sprite.empty()) look.scale.y *= 0.6f * std::cos(FlutterRate * age + draw({0, Pi}));
     return look;
@@ -94,16 +97,21 @@ Routine UiParticles::HideAfter(float seconds) {
     SetActive(false);
 }
 
-void UiParticles::Stop() { m_StartTime.reset(); }
+void UiParticles::Stop() {
+    m_StartTime.reset();
+}
 
-bool UiParticles::IsPlaying() const { return m_StartTime && (m_Style.loops || Time::RealNow() - *m_StartTime < m_Style.life); }
+bool UiParticles::IsPlaying() const {
+    return m_StartTime && (m_Style.loops || Time::RealNow() - *m_StartTime < m_Style.life);
+}
 
 void UiParticles::Draw(Brush& brush) {
     if (!IsPlaying()) return;
     constexpr Rect Unit{-0.5f, -0.5f, 1, 1};
     std::optional<Atlas::Region> picture;
     if (Pictures::Exists(m_Style.sprite)) {
-        picture = Pictures::Get(m_Style.sprite, m_Style.size.y * Canvas::Scale() / Pictures::NaturalSize(m_Style.sprite).x, false);
+        picture = Pictures::Get(m_Style.sprite,
+                                m_Style.size.y * Canvas::Scale() / Pictures::NaturalSize(m_Style.sprite).x, false);
     }
     for (int i = 0; i < m_Style.count; ++i) {
         const float stagger = m_Style.loops ? static_cast<float>(i) / static_cast<float>(m_Style.count) : 0;

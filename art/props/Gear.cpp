@@ -56,22 +56,22 @@ Model DeathRocket() {
         Taper(0.13f, 0.08f, 0.1f, Slate).Up(-0.5f);
     Model model;
     model.root.components.push_back({"AudioSource"});
-    Node& rocket = model.root.Add("Rocket", hull, {0, 0.72f, -0.36f});
+    Node& rocket = model.root.Add("Rocket", hull, {0, 0.5f, -0.27f});
     rocket.euler = {32, 0, 0};
     rocket.Add("Exhaust", Flame(0.15f, 0.8f), {0, -0.5f, 0});
 
-    const Vec3 gone(0.001f), whole(1);
+    // Any larger, and it would hide the runner from the camera behind.
+    const Vec3 worn(0.58f), gone(0.001f), whole(1);
     const auto animate = [&](const char* name, float seconds, Wrap wrap, Motion size, Motion exhaust) {
         model.Animate(name, seconds, wrap)
             .Scale("Rocket", std::move(size))
             .Scale("Exhaust", std::move(exhaust))
             .Move("Rocket", Swing({0.01f, 0.006f, 0}, std::round(seconds * 10)));
     };
-    animate("Running_DeathRocketStart", 1.25f, Wrap::Once, Keyed({{0, gone}, {0.15f, whole * 1.25f}, {0.25f, whole}}),
+    animate("Running_DeathRocketStart", 1.25f, Wrap::Once, Keyed({{0, gone}, {0.15f, worn * 1.25f}, {0.25f, worn}}),
             Keyed({{0.4f, gone}, {0.5f, whole * 0.4f}, {0.6f, gone}, {1, whole}}));
-    animate("Running_DeathRocketLoop", 0.4f, Wrap::Loop, Keyed({{0, whole}}),
-            Swing({0.08f, 0.22f, 0.08f}, 3, 0, whole));
-    animate("Running_DeathRocketEnd", 3, Wrap::Hold, Keyed({{0.55f, whole}, {0.65f, gone}}),
+    animate("Running_DeathRocketLoop", 0.4f, Wrap::Loop, Keyed({{0, worn}}), Swing({0.08f, 0.22f, 0.08f}, 3, 0, whole));
+    animate("Running_DeathRocketEnd", 3, Wrap::Hold, Keyed({{0.55f, worn}, {0.65f, gone}}),
             Keyed({{0, whole}, {0.1f, gone}, {0.16f, whole * 0.5f}, {0.25f, gone}}));
     return model;
 }

@@ -1,6 +1,7 @@
 #include "player/animation/PlayerAnimation.h"
 
 #include "platform/core/Random.h"
+#include "platform/scene/Template.h"
 #include "player/animation/AnimationSpeed.h"
 #include "player/audio/GameAudioController.h"
 
@@ -163,7 +164,7 @@ void PlayerAnimation::PlayRun(bool forceReset) {
 
 void PlayerAnimation::ChangeLane(bool left, bool onGround) {
     GameAudioController::PlayDodge();
-    const std::string_view clip = Flying && !onHoverboard ? Glide : Clip(left ? MOVE_LEFT : MOVE_RIGHT);
+    const std::string_view clip = m_Glider && !onHoverboard ? Glide : Clip(left ? MOVE_LEFT : MOVE_RIGHT);
     const bool again = IsPlaying(clip);
     if (again) m_playerAnim->Rewind(clip);
     if (again && onHoverboard) m_BoardAnim->Rewind(clip);
@@ -246,14 +247,14 @@ void PlayerAnimation::StopHoverboard() {
 }
 
 void PlayerAnimation::OpenGlider() {
-    Flying = true;
+    if (!m_Glider) m_Glider = &Template::Load("Props/Glider").Instantiate(&m_playerAnim->Object());
     onHoverboard = false;
     m_BoardAnim->Object().SetActive(false);
     Enter(State::FLYING, Glide, false);
 }
 
 void PlayerAnimation::StopGlide() {
-    Flying = false;
+    if (m_Glider) std::exchange(m_Glider, nullptr)->Destroy();
     currentPlayerState = PlayerState::Running;
     m_playerAnimationState = State::FALLING;
 }

@@ -84,7 +84,7 @@ private:
     Handle<SceneObject> GrindSparks;
     PlayerState currentPlayerState = PlayerState::Running;
     bool onHoverboard = false;
-    /// The glider is open.
-    bool Flying = false;
+    /// There only while it is open.
+    Handle<SceneObject> m_Glider;
     RoutineHandle m_IdleRoutine;
 };

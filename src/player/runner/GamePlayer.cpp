@@ -36,7 +36,10 @@ constexpr int AirTimeAchievement = 5;
 }  // namespace
 
 Vec3 GamePlayer::ReOrient(Vec3 vec) {
-    return GameData::PlayerCurrentCell ? TurnTowards(GameData::PlayerCurrentCell->CellDirection, vec) : vec;
+    if (!GameData::PlayerCurrentCell) return vec;
+    const enCellDir direction = GameData::PlayerCurrentCell->CellDirection;
+    if (direction == enCellDir::East || direction == enCellDir::West) vec.y = 0;
+    return TurnTowards(direction, vec);
 }
 
 Vec3 GamePlayer::Vec3Forward() const {

@@ -204,7 +204,8 @@ void GamePlayer::ResetGameValues() {
     m_InputManager->ClearSwipeData();
     m_ActionQueue.clear();
     boardHolder = nullptr;
-    boostMult = 1;
+    HoldForTutorial(false);
+    boostMult = tutorialMult = 1;
     canSpring = true;
     dead = inPipe = m_RunIsCounted = false;
     Position = Vec3(0);

@@ -80,7 +80,7 @@ TEST_F(Boosts, AGlideHoversLaysCoinsAndComesDown) {
     RunSeconds(1);
     const float height = Place().y;
     EXPECT_GT(height, 4);
-    EXPECT_TRUE(Shows("Char_Flying"));
+    EXPECT_TRUE(Shows("Char_Flying") && Runner().PlayerTransform->Find("Glider"));
     EXPECT_FALSE(RunUntil([&] { return ChaseFlyingCoins(), State() != PlayerState::Flying; }, 4.4f));
     EXPECT_EQ(Place().y, height);
     EXPECT_NEAR(GameData::PlayerRunSpeed, GameData::PlayerSpawnSpeed * 2.5f, 0.001f);
@@ -90,6 +90,7 @@ TEST_F(Boosts, AGlideHoversLaysCoinsAndComesDown) {
     EXPECT_EQ(State(), PlayerState::Running);
     EXPECT_NEAR(Place().y, 0, 0.01f);
     EXPECT_TRUE(Shows("Running_Run"));
+    EXPECT_FALSE(Runner().PlayerTransform->Find("Glider"));
     EXPECT_TRUE(PlayerData::Glided);
 }
 

@@ -1,7 +1,9 @@
+#include "menus/stack/NMenuManager.h"
 #include "platform/core/Strings.h"
 #include "platform/net/RemoteConfig.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Ui.h"
 #include "player/RunnerTest.h"
 #include "player/props/HelmetController.h"
 
@@ -118,4 +120,35 @@ TEST_F(Crashes, ARunKeepsTheStoreOffTheDisk) {
     GoHome();
     RunSeconds(6);
     EXPECT_NE(Files::Read(DataFolder() / "preferences.json"), before);
+}
+
+TEST_F(Crashes, AReviveOrANewRunDoesNotSweepFromTheCrashSite) {
+    const auto survivesABlockerAtTheSite = [&] {
+        Lay({{AVOID9}});
+        for (int frame = 0; frame < 3; ++frame) Engine::RunFrame(0.05f);
+        return !IsDead();
+    };
+    Crash();
+    Revive();
+    EXPECT_TRUE(survivesABlockerAtTheSite());
+
+    ASSERT_FALSE(RunTo(5));
+    GoHome();
+    NMenuManager::Manager->PlayGame();
+    EXPECT_TRUE(survivesABlockerAtTheSite());
+}
+
+TEST_F(Crashes, APowerUpAndItsRingStandStillUntilTheRevive) {
+    PickUp(PowerUpType::Magnet);
+    Crash();
+    RunFrames(1);
+    const auto images = Scenes::FindAll<Image>();
+    const auto ring = std::ranges::find_if(images, [](const Image* image) {
+        return image->Object().name == "Fill" && image->Object().IsActiveInHierarchy();
+    });
+    ASSERT_NE(ring, images.end());
+    const float left = GameData::MagnetTimeRemaining;
+    Revive();
+    EXPECT_NEAR(GameData::MagnetTimeRemaining, left, 0.05f);
+    EXPECT_NEAR((*ring)->fillAmount, left / 10, 0.01f);
 }

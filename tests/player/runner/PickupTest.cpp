@@ -1,6 +1,7 @@
 #include "player/RunnerTest.h"
 #include "player/props/HelmetController.h"
 #include "player/props/JetpackController.h"
+#include "rewards/wordhunt/DailyTaskManager.h"
 #include "world/coins/CoinCircleGenerator.h"
 #include "world/coins/GameCoinManager.h"
 #include "world/pickups/ShoppingItem.h"
@@ -103,4 +104,16 @@ TEST_F(Pickups, TheTenthChestCardStartsTheCountAgain) {
     EXPECT_EQ(PlayerData::CurrentChestCards, 9);
     RunTo(8);
     EXPECT_EQ(PlayerData::CurrentChestCards, 0);
+}
+
+TEST_F(Pickups, ALetterIsAwardedOnceAndOnlyInItsOwnLane) {
+    DailyTaskManager& hunt = *DailyTaskManager::Manager;
+    for (const auto& [x, letters] : {std::pair(0.0f, 1), {Lane, 1}, {0.0f, 2}}) {
+        Lay({});
+        stCell& cell = *GameData::PlayerCurrentCell->GetNextCell();
+        hunt.SpawnLetter(cell, cell.CellPosition + Vec3(x, 0.5f, 0));
+        ASSERT_TRUE(Runner().thisDailyLetter);
+        RunTo(90);
+        EXPECT_EQ(hunt.GetCurrentLetterIndex(), letters);
+    }
 }

@@ -41,3 +41,27 @@ TEST_F(Tutorial, ATeachingTileFreezesTheRunUntilItsMoveIsMade) {
     RunFrames(2);
     EXPECT_FLOAT_EQ(GameData::PlayerRunSpeed, 0.375f);
 }
+
+TEST_F(Tutorial, AHoldIsLiftedByTheRightSwipeOrByANewRun) {
+    const auto hold = [&] {
+        World().TUTORIAL_SELECTION = 0;
+        GameData::tutorialSection = 4;
+        Lay({});
+        RunTo(0.5f);
+        GameData::PlayerCurrentCell->TileDefinition->Name = "Tutorial Slow D Swipe Right";
+        RunSeconds(1);
+        EXPECT_NEAR(Place().z, 1, 0.6f);
+        EXPECT_EQ(Runner().PlayerUpdateTimeMultiplier, 0);
+    };
+    const auto runsAndFalls = [&] {
+        Lay({});
+        Runner().OnJump();
+        return RunTo(0) && Place().y < 0.01f;
+    };
+    hold();
+    Go(Direction::Right);
+    EXPECT_TRUE(runsAndFalls());
+    hold();
+    Restart();
+    EXPECT_TRUE(runsAndFalls());
+}

@@ -125,6 +125,7 @@ TEST_F(Crashes, ARunKeepsTheStoreOffTheDisk) {
 TEST_F(Crashes, AReviveOrANewRunDoesNotSweepFromTheCrashSite) {
     const auto survivesABlockerAtTheSite = [&] {
         Lay({{AVOID9}});
+        GameData::PlayerCurrentCell->GetNextCell()->OnUpdate();  // Shows it before the runner's first step.
         for (int frame = 0; frame < 3; ++frame) Engine::RunFrame(0.05f);
         return !IsDead();
     };

@@ -4,6 +4,7 @@
 #include "menus/shop/HoverboardPopup.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/ui/Ui.h"
+#include "rewards/sales/SaleManager.h"
 
 MenuSalePopup& MenuSalePopup::Assemble() {
     const Layout layout = Layout::Load("MenuSalePopup");
@@ -23,4 +24,10 @@ void MenuSalePopup::ClosePopup() {
     for (SceneObject* panel : {menus.HoverboardPopup->Panel, menus.m_MenuSettings->Panel, Panel}) {
         if (panel->IsActiveSelf()) return panel->SetActive(false);
     }
+}
+
+void MenuSalePopup::FrameStep() {
+    if (!Panel->IsActiveSelf()) return;
+    RemainingTime->text = SaleManager::IsSaleDay() ? "Ends in " + SaleManager::TimeUntilSaleEnd()
+                                                   : "Starts in " + SaleManager::TimeUntilNextSale();
 }

@@ -4,7 +4,7 @@
 
 class Text;
 
-/// Announces a sale. Whoever shows its panel fills in the texts.
+/// Announces the weekend sale, and counts down to its end, or to its start on a weekday.
 class MenuSalePopup : public Component {
 public:
     static MenuSalePopup& Assemble();
@@ -14,4 +14,7 @@ public:
 
     /// Closes the hoverboard popup or the settings instead, if one of them is open.
     void ClosePopup();
+
+private:
+    void FrameStep() override;
 };

@@ -41,7 +41,9 @@ TEST_F(SalesTest, ACharacterSaleIsRenewedButACurrencySaleNeverEnds) {
 TEST_F(SalesTest, TheOfferPopupsOpenAndCloseOnce) {
     LaunchAsRegular();
     MenuSalePopup::Assemble().Panel->SetActive(true);
-    Play("wait 1\ncheck\ntap CloseBttn\nabsent SALE!");
+    Play(
+        "expect Ends in 1 DAYS 11:59:\nclock 172800\nexpect Starts in 4 DAYS 11:59:\ncheck\ntap CloseBttn\n"
+        "absent SALE!");
     NMenuManager::Manager->DisplayDaredevilPopup(true);
     Play("wait 1\nexpect DAREDEVIL PACK\ncheck\nkey Escape\nkey Escape\nwait 1\nassert menu = MenuMain2");
 }

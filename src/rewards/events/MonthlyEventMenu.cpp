@@ -11,5 +11,6 @@ MonthlyEventMenu& MonthlyEventMenu::Assemble() {
     const int daysInMonth = nextMonth.AddDays(-nextMonth.Day()).Day();
     layout.Get<Text>("PopupTimerText").text = fmt::format("{}d {}h", daysInMonth - now.Day(), 24 - now.Hour());
     for (const char* entry : {"TopEntryBttn", "BotEntryBttn"}) layout.OnClick(entry, &menu, [] {});
+    layout.OnClick("CloseBttn", &menu, [&menu] { menu.Object().Destroy(); });
     return menu;
 }

@@ -55,5 +55,5 @@ TEST_F(EventsTest, WithNoEventTheGenericOneStandsInAndTheMonthsPopupShowsWhatIsL
     LaunchAsRegular();
     EXPECT_TRUE(FWEventsManager::Instance->currentEvent->isGeneric && !FWEventsManager::Instance->eventRunning);
     MonthlyEventMenu::Assemble();
-    Play("expect 0d 9h\nwait 1\ncheck");
+    Play("expect 0d 9h\nwait 1\ncheck\ntap CloseBttn\nabsent 0d 9h");
 }

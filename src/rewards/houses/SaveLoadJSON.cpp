@@ -19,6 +19,8 @@ void ParseUpgrade(const Json& node, HouseUpgrade& upgrade) {
     for (const Json& slot : node["Upgrade Costs"].Items()) {
         upgrade.upgradeCosts.push_back({slot["cost"].AsInt(), slot["advert"].AsBool(), slot["facebook"].AsBool()});
     }
+    // Only a house with a model lists its steps; the others keep theirs.
+    if (!node["Currently Active"].Exists()) return;
     upgrade.currentlyActive.clear();
     for (const Json& step : node["Currently Active"].Items()) {
         upgrade.currentlyActive.push_back(step[fmt::format("Upgrade {}", upgrade.currentlyActive.size())].AsBool());

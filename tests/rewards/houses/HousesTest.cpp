@@ -46,6 +46,29 @@ TEST_F(HousesTest, UnlockingWritesTheFileInItsFixedForm) {
 ],
 "CharacterSelected":3
 })");
+
+    // A house without a model keeps its steps, which the file does not list.
+    m_Park->upgrades[0].currentlyActive = {true, true};
+    SaveLoadJSON::ParseHouses(Json::Parse(Files::Read(DataFolder() / "HouseData/HouseData.json").value())["Houses"][0u],
+                              0);
+    EXPECT_EQ(m_Park->upgrades[0].currentlyActive, (std::vector{true, true}));
+}
+
+TEST_F(HousesTest, RemoteCostListsAreReadWithOrWithoutBlanks) {
+    const std::pair<const char*, std::vector<int>> lists[] = {
+        {"[ 500, 1000 ]", {500, 1000}},
+        {"[500, 1000]", {500, 1000}},
+        {"[500,-1000]", {500, 1000}},
+        {"[ 7 ]", {7, 0}},
+        {"", {0, 0}},
+    };
+    for (const auto& [list, costs] : lists) {
+        m_Park->upgrades = {{.upgradeCosts = {{}, {}}}};
+        RemoteConfig::Activate(Json::Object({{"ParkHouseUpgrade_1", list}}));
+        m_Park->SetUp();
+        const auto& slots = m_Park->upgrades[0].upgradeCosts;
+        EXPECT_EQ(std::vector({slots[0].cost, slots[1].cost}), costs) << list;
+    }
 }
 
 TEST_F(HousesTest, AnUpgradeCompletesOnceAndItsModelsStepsComeBackFromTheFile) {

@@ -3,6 +3,7 @@
 #include "platform/scene/Scenes.h"
 #include "profile/PlayerData.h"
 #include "services/OnlineTest.h"
+#include "services/consent/QLConsentForm.h"
 #include "services/leaderboards/Leaderboards.h"
 #include "services/leaderboards/MenuLeaderboard.h"
 #include "services/moregames/KelpieMoreGamesManager.h"
@@ -71,6 +72,8 @@ TEST_P(ScreensLayoutTest, EveryScreenReadsWell) {
     }
     Menus().DisplayMenuHighScore(false);
     Look("newBest", "wait 2");
+    Menus().PushMenu(Menus().m_ConsentForm);
+    Look("consent");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreensLayoutTest, testing::Values("480x800", "640x960", "1080x2400", "1280x720"));

@@ -1,5 +1,7 @@
 #include "services/connectivity/InternetConnectionHandler.h"
 
+#include "foundation/debug/FileLogger.h"
+#include "platform/core/EnumNames.h"
 #include "platform/net/Reachability.h"
 
 namespace {
@@ -33,7 +35,10 @@ void InternetConnectionHandler::Constructor() {
 Routine InternetConnectionHandler::DetectChangeInInternet() {
     while (true) {
         co_await Seconds(PollSeconds);
-        if (std::exchange(lastInternetStatus, internetStatus()) != internetStatus())
-            OnInternetChange.Raise(lastInternetStatus);
+        const Status now = internetStatus();
+        if (now == lastInternetStatus) continue;
+        FileLogger::LogToFile("Internet changed to: {}", EnumName(now));
+        lastInternetStatus = now;
+        OnInternetChange.Raise(now);
     }
 }

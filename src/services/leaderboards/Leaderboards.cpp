@@ -164,6 +164,7 @@ Routine Leaderboards::RequestFriends(Identity identity) {
 }
 
 Routine Leaderboards::RequestAllTime(Identity identity) {
+    OverallScores.clear();
     GotAllTimeScores = false;
     const auto scores = std::make_shared<Json>();
     co_await RequestBoard("/scores/all_time", identity, scores);

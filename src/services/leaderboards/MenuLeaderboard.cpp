@@ -1,11 +1,11 @@
 #include "services/leaderboards/MenuLeaderboard.h"
 
 #include "foundation/helpers/KTHelpers.h"
+#include "foundation/helpers/QLUtility.h"
 #include "menus/settings/MenuOptions.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/EnumNames.h"
-#include "platform/core/Strings.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "services/leaderboards/Leaderboards.h"
@@ -17,7 +17,7 @@ using PlayerRank = PlayerEntry::PlayerRank;
 
 /// More rows than anyone scrolls through would only hold up the frame.
 constexpr size_t MostRows = 300;
-constexpr size_t LongestName = 16;
+constexpr int LongestName = 16;
 
 Leaderboards::Identity Player() {
     return {KTHelpers::FacebookID(), KTHelpers::FacebookAccessToken(), KTHelpers::FacebookFriendsID()};
@@ -38,10 +38,14 @@ void MenuLeaderboard::Bind(const Layout& layout) {
     }
     layout.Bind(TopRunPanel, "TopRunPanel");
     layout.Bind(HighscoresPanel, "HighscoresPanel");
+    layout.Bind(CollectPanel, "CollectPanel");
     layout.Bind(Connecting, "Connecting");
     layout.Bind(TimeBeforeReset, "TimeBeforeReset");
     TopRun = &layout.OnClick("TopRun", this, &MenuLeaderboard::OpenTopRunOnClick);
     Highscores = &layout.OnClick("Highscores", this, &MenuLeaderboard::OpenHighscoresOnClick);
+    // Runs are collected from friends, and there is no friends board yet, so the layout keeps this tab hidden.
+    layout.OnClick("Collect", this, &MenuLeaderboard::OpenCollectOnClick);
+    layout.OnClick("GetResult", this, &MenuLeaderboard::GetResultOnClick);
     layout.OnClick("HighscoresConnect", this, &MenuLeaderboard::FacebookConnect);
     layout.OnClick("Back", this, &MenuLeaderboard::OnBackButtonPressed);
 }
@@ -73,6 +77,7 @@ void MenuLeaderboard::SelectTab(bool weekly) {
     }
     TopRunPanel->SetActive(weekly);
     HighscoresPanel->SetActive(!weekly);
+    CollectPanel->SetActive(false);
     Leaderboards::Instance().LoadPlayerData();
 }
 
@@ -122,7 +127,7 @@ void MenuLeaderboard::SetUpWeeklyPage() {
         entry.rank = rank;
         entry.IsOdd = KTHelpers::IsOdd(static_cast<int>(index));
         entry.SetUp();
-        entry.PlayerName->text = Strings::FirstCharacters(scores[index].name, LongestName);
+        entry.PlayerName->text = QLUtility::ShortenName(scores[index].name, LongestName);
         entry.PlayerScore->text = fmt::format("{:.7G}", scores[index].score);
         if (scores[index].who == Leaderboards::RelationshipTypes::CurrentUser) entry.MarkAsPlayer();
 

@@ -52,7 +52,7 @@ private:
     /// By PlayerEntry::PlayerRank.
     std::array<Tier, 6> m_Tiers;
     Handle<Button> TopRun, Highscores;
-    Handle<SceneObject> TopRunPanel, HighscoresPanel, Connecting;
+    Handle<SceneObject> TopRunPanel, HighscoresPanel, CollectPanel, Connecting;
     Handle<Text> TimeBeforeReset;
     Rows WeeklyLeaderBoardEntries, FriendsLeaderBoardEntries, CollectEntries;
     bool openedWeekly = false;

@@ -15,6 +15,7 @@ PlayerEntry::PlayerEntry(const Layout& row) {
     row.Bind(PlayerName, "PlayerName");
     row.Bind(PlayerScore, "PlayerScore");
     row.Bind(ProfilePicture, "ProfilePicture");
+    row.Bind(ProfilePictureBG, "ProfilePictureBG");
     row.Bind(PlayerMedal, "PlayerMedal");
 }
 
@@ -33,6 +34,6 @@ void PlayerEntry::MarkAsPlayer() const {
 
 void PlayerEntry::StartStep() {
     if (!IsEmpty) return;
-    for (const Widget* widget : std::array<Widget*, 3>{PlayerScore, ProfilePicture, PlayerMedal})
+    for (const Widget* widget : std::array<Widget*, 4>{PlayerScore, ProfilePicture, ProfilePictureBG, PlayerMedal})
         widget->SetActive(false);
 }

@@ -24,5 +24,5 @@ public:
 private:
     void StartStep() override;
 
-    Handle<Image> EntryBG, ProfilePicture, PlayerMedal;
+    Handle<Image> EntryBG, ProfilePicture, ProfilePictureBG, PlayerMedal;
 };

@@ -1,8 +1,12 @@
 #include "app/sturdy/Mutation.h"
+#include "platform/net/ConsentLookup.h"
 #include "platform/net/RemoteConfig.h"
 #include "platform/net/Xml.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Preferences.h"
 #include "services/OnlineTest.h"
+#include "services/adverts/PluginInterface.h"
+#include "services/consent/QLConsentForm.h"
 #include "services/houseads/QLHouseAdManager.h"
 #include "services/leaderboards/Leaderboards.h"
 #include "services/leaderboards/MenuLeaderboard.h"
@@ -128,6 +132,27 @@ TEST_P(MutatedRepliesTest, TheGamePlaysOnWhateverTheRemoteConfigurationSays) {
         Menus().PlayGame();
         Play("wait 0.1\nassert gameState = Playing\nwait 10");
     }
+}
+
+TEST_P(MutatedRepliesTest, NoConsentReplyPassesForOutsideTheArea) {
+    constexpr const char* LookupPath = "/getconfig/pubvendors";
+    Settings::Set("consentHost", m_Server.Url());
+    Preferences::SetInt("HasSetAge", 1);
+    Preferences::SetInt("PlayersAge", 30);
+    Launch();
+    for (int round = 0; round < Length(20, 400); ++round) {
+        const std::string reply =
+            Mutated(R"({"is_request_in_eea_or_unknown": true, "vendors": [{"id": 7, "purposes": [1, 2]}]})", m_Dice);
+        SCOPED_TRACE(reply);
+        m_Server.Answer(LookupPath, {.body = reply});
+        const ConsentLookup lookup;
+        ASSERT_TRUE(WaitUntil([&] { return lookup.IsDone(); }));
+        EXPECT_NE(lookup.IsInEEAOrUnknown(), std::optional(false));
+    }
+    // The game's own lookups met the same replies: it asks the player, or is still waiting for an answer.
+    RunSeconds(2);
+    EXPECT_EQ(PluginInterface::AdsInstance()->AdsCreated, KelpieAdManager::CreationStatus::NotCreated);
+    if (QLConsentForm::downloadedEEALocation) Play("expect Personalised adverts?");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sturdy, MutatedRepliesTest, testing::Range(0, 4));

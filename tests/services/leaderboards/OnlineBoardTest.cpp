@@ -99,7 +99,7 @@ TEST_F(OnlineBoardTest, TheScreenGroupsRowsByTierAndCountsDownInUtc) {
     Clock::ReplaceZone(TimeSpan::FromHours(9));
     Menus().PushMenu(MenuLeaderboard::Assemble());
     ASSERT_TRUE(WaitUntil([] { return Client().GotWeeklyScores; }));
-    Play("wait 1\nabsent Connecting\nexpect 1 days | 18 hours | \ncheck");
+    Play("wait 1\nabsent Connecting\nexpect 1 days | 18 hours | \ncheck\nabsent COLLECT");
     EXPECT_EQ(Labels("GoldBest"), Texts{"BEST: 900"});
     Play("absent BEST: 500");
     const Texts rows = Labels("PlayerName");

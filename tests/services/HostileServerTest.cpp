@@ -35,15 +35,17 @@ class HostileServerTest : public OnlineTest, public testing::WithParamInterface<
 }  // namespace
 
 TEST_P(HostileServerTest, EveryClientLogsItKeepsItsCacheAndLetsTheGameGoOn) {
-    const std::string adverts = R"(<feed><ad slotid="menu" adurl="com.kept"/></feed>)";
+    const auto& reply = GetParam().reply;
+    const std::string host = reply ? m_Server.Url() : LoopbackServer::RefusingUrl();
+    const std::string adverts =
+        fmt::format(R"(<feed><ad slotid="menu" adurl="com.kept" active="1" imgurl="{}/a.png"/></feed>)", host);
     const std::string config = R"({"MaxSpeedTime": 77})";
     Files::Write(Cached("advertCache.xml"), adverts);
     Files::Write(DataFolder() / "remote-config.cache.json", config);
-    const auto& reply = GetParam().reply;
-    for (const char* host : {"advertHost", "studioHost", "remoteConfigHost", "consentHost"})
-        Settings::Set(host, reply ? m_Server.Url() : LoopbackServer::RefusingUrl());
+    for (const char* setting : {"advertHost", "studioHost", "remoteConfigHost", "consentHost"})
+        Settings::Set(setting, host);
     for (const char* path :
-         {GamesPath, AdvertsPath, WeeklyPath, "/api/me", "/remote-config.json", "/getconfig/pubvendors"}) {
+         {GamesPath, AdvertsPath, WeeklyPath, "/api/me", "/remote-config.json", "/getconfig/pubvendors", "/a.png"}) {
         if (reply) m_Server.Answer(path, reply());
     }
 
@@ -59,13 +61,17 @@ TEST_P(HostileServerTest, EveryClientLogsItKeepsItsCacheAndLetsTheGameGoOn) {
 
     const auto allGaveUp = [&] {
         return fetched && consent.IsDone() && CountLogged("KTNetwork: ") + CountLogged("KTNEWTWORK: ") == 2 &&
+               WasLogged("Image Download error: ") &&
                (WasLogged("JSON Source was empty!") || WasLogged("KTMGManager: the feed cannot be read"));
     };
     ASSERT_TRUE(WaitUntil(allGaveUp, 60));
     EXPECT_TRUE(Menus().m_MoreGames->Adverts().empty());
     EXPECT_FALSE(Files::Exists(Cached("moreGames.json")));
     EXPECT_FALSE(QLHouseAdManager::Instance()->downloaded);
-    EXPECT_EQ(QLHouseAdManager::Instance()->GetAdFromSlot("menu")->adURL, "com.kept");
+    const auto kept = QLHouseAdManager::Instance()->GetAdFromSlot("menu");
+    EXPECT_EQ(kept->adURL, "com.kept");
+    EXPECT_FALSE(kept->image);
+    EXPECT_FALSE(Files::Exists(Cached("menu0.png")));
     EXPECT_EQ(Files::Read(Cached("advertCache.xml")), adverts);
     EXPECT_EQ(RemoteConfig::GetInt("MaxSpeedTime"), 77);
     EXPECT_EQ(Files::Read(DataFolder() / "remote-config.cache.json"), config);

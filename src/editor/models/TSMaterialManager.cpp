@@ -31,6 +31,6 @@ const Material* TSMaterialManager::GetBasicAlphaMaterial(const Texture* texture)
     return Get(m_AlphaMaterialList, texture, Alpha);
 }
 
-void TSMaterialManager::SetAllChildRenderersBasic(SceneObject& object) {
+void TSMaterialManager::SetAllChildRenderersBasic(SceneObject& object, bool /*alpha*/, bool /*semi*/) {
     for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) renderer->material = Basic;
 }

@@ -14,8 +14,9 @@ public:
     const Material* GetBasicMaterial(const Texture* texture);
     const Material* GetSemiAlphaMaterial(const Texture* texture);
     const Material* GetBasicAlphaMaterial(const Texture* texture);
-    /// Makes every renderer from the object down flat and opaque, inactive ones too.
-    static void SetAllChildRenderersBasic(SceneObject& object);
+    /// Makes every renderer from the object down flat and opaque, inactive ones too. The flags change nothing: every
+    /// renderer takes the basic material.
+    static void SetAllChildRenderersBasic(SceneObject& object, bool alpha = false, bool semi = false);
 
 private:
     using Materials = std::map<const Texture*, Material>;

@@ -1,16 +1,17 @@
 #include "editor/records/CoinRunData.h"
 
+#include <fmt/format.h>
+
 #include "editor/settings/TSSettings.h"
 #include "foundation/helpers/QLUtility.h"
 
-CoinRunData::CoinRunData(Vec3 position) : m_Position(position) {
-    TSSettings::OnCoinSettingsChanged.Connect(this, &CoinRunData::OnGlobalCoinSettingsChanged);
+std::string CoinRunData::quote(std::string_view text) {
+    return fmt::format("{0}{1}{0}", q, text);
 }
 
-void CoinRunData::OnGlobalCoinSettingsChanged() {
-    UpdateCoinPositions();
-    SubscribedEditorCoinSets.Tell(&Observer::OnCoinCountChanged);
-    SubscribedEditorCoinSets.Tell(&Observer::OnCoinsChanged);
+void CoinRunData::FollowGlobalCoinSettings() {
+    TSSettings::OnCoinSettingsChanged.Disconnect(this);
+    TSSettings::OnCoinSettingsChanged.Connect(this, &CoinRunData::OnGlobalCoinSettingsChanged);
 }
 
 std::vector<Vec3> CoinRunData::Arch(Vec3 start, Vec3 end, float firstLift, float secondLift) {

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "editor/records/EntryText.h"
 #include "editor/records/Subscribers.h"
 #include "world/pickups/PortalType.h"
 #include "world/pickups/PowerUpType.h"
 
-/// A place where a tile may offer a pickup of one of the kinds in `Kind`.
-template <class Kind>
+/// A place where a tile may offer a pickup of one of the kinds in `Kind`. `Record` is the class of the slot, which
+/// keeps the list of its views.
+template <class Kind, class Record>
 class PickupSlotData {
 public:
     struct Observer {
@@ -18,8 +20,6 @@ public:
         virtual void OnPositionChanged(Vec3 position) = 0;
         virtual void OnUseGlobalSpawnChanged(bool useGlobalChance) = 0;
     };
-
-    Subscribers<Observer> SubscribedViews;
 
     PickupSlotData() = default;
     /// From an element of "Powerups" or "Portals"; throws a JsonError unless it has a location.
@@ -35,24 +35,39 @@ public:
     Vec3 Position() const { return m_Position; }
     bool UseGlobalChance() const { return m_UseGlobalChance; }
 
-    void SetPowType(Kind type) { Set(m_Type, type, &Observer::OnTypeChanged); }
-    void SetSpawnChance(float chance) { Set(m_SpawnChance, chance, &Observer::OnSpawnChanceChanged); }
-    void SetPosition(Vec3 position) { Set(m_Position, position, &Observer::OnPositionChanged); }
-    void SetUseGlobalChance(bool use) { Set(m_UseGlobalChance, use, &Observer::OnUseGlobalSpawnChanged); }
+    void SetPowType(Kind type) { Set(m_Type, type, &PickupSlotData::OnTypeChanged); }
+    void SetSpawnChance(float chance) { Set(m_SpawnChance, chance, &PickupSlotData::OnSpawnChanceChanged); }
+    void SetPosition(Vec3 position) { Set(m_Position, position, &PickupSlotData::OnPositionChanged); }
+    void SetUseGlobalChance(bool use) { Set(m_UseGlobalChance, use, &PickupSlotData::OnUseGlobalSpawnChanged); }
+
+    // Each tells every view of the value now held.
+    void OnTypeChanged() const { Views().Tell(&Observer::OnTypeChanged, m_Type); }
+    void OnSpawnChanceChanged() const { Views().Tell(&Observer::OnSpawnChanceChanged, m_SpawnChance); }
+    void OnPositionChanged() const { Views().Tell(&Observer::OnPositionChanged, m_Position); }
+    void OnUseGlobalSpawnChanged() const { Views().Tell(&Observer::OnUseGlobalSpawnChanged, m_UseGlobalChance); }
 
     std::string ConstructJSONString() const {
-        return EntryWriter()
-            .Name("type", m_Type)
-            .Value("chance", GeneralText(m_SpawnChance))
-            .Value("location", m_Position)
-            .Value("UseGlobalChance", m_UseGlobalChance)
-            .Text();
+        const std::string between = fmt::format(",{}{}{}", newLineIndent, indent, indent);
+        std::string text = fmt::format("{{{}{}{}", newLineIndent, indent, indent);
+        JSONParsing::AppendKeyValueJSONPair("type", EnumName(m_Type), text);
+        text += between;
+        JSONParsing::AppendKeyValueJSONPair("chance", GeneralText(m_SpawnChance), text);
+        text += between;
+        JSONParsing::AppendKeyValueJSONPair("location", m_Position, text);
+        text += between;
+        JSONParsing::AppendKeyValueJSONPair("UseGlobalChance", m_UseGlobalChance, text);
+        return text + fmt::format("{}{}}}", newLineIndent, indent);
     }
 
+    /// The layout of a written slot. The documents keep each tile on one line, so these are empty.
+    static constexpr std::string_view indent = "", newLineIndent = "", newLine = "";
+
 private:
+    const Subscribers<Observer>& Views() const { return static_cast<const Record&>(*this).ViewList(); }
+
     template <class T>
-    void Set(T& field, T value, void (Observer::*callback)(T)) {
-        if (Change(field, value)) SubscribedViews.Tell(callback, value);
+    void Set(T& field, T value, void (PickupSlotData::*tell)() const) {
+        if (Change(field, value)) (this->*tell)();
     }
 
     Kind m_Type{};
@@ -61,5 +76,24 @@ private:
     bool m_UseGlobalChance = false;
 };
 
-using TSPowerupData = PickupSlotData<PowerUpType>;
-using TSPortalData = PickupSlotData<PortalType>;
+/// Where a tile may offer a power-up.
+class TSPowerupData final : public PickupSlotData<PowerUpType, TSPowerupData> {
+public:
+    using PickupSlotData::PickupSlotData;
+
+    Subscribers<Observer> SubscribedPowerups;
+
+    const ::Subscribers<Observer>& ViewList() const { return SubscribedPowerups; }
+    ::Subscribers<Observer>& ViewList() { return SubscribedPowerups; }
+};
+
+/// Where a tile may offer a portal to another world.
+class TSPortalData final : public PickupSlotData<PortalType, TSPortalData> {
+public:
+    using PickupSlotData::PickupSlotData;
+
+    Subscribers<Observer> SubscribedPortals;
+
+    const ::Subscribers<Observer>& ViewList() const { return SubscribedPortals; }
+    ::Subscribers<Observer>& ViewList() { return SubscribedPortals; }
+};

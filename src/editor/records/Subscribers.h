@@ -36,7 +36,11 @@ public:
 
     template <class... Parameters, class... Args>
     void Tell(void (Observer::*callback)(Parameters...), const Args&... args) const {
-        for (size_t i = 0; i < m_Observers.size(); ++i) (m_Observers[i]->*callback)(args...);
+        ForEach([&](Observer& observer) { (observer.*callback)(args...); });
+    }
+    /// A view that leaves or joins on the way is taken into account.
+    void ForEach(const auto& visit) const {
+        for (size_t i = 0; i < m_Observers.size(); ++i) visit(*m_Observers[i]);
     }
 
 private:

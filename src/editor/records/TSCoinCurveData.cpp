@@ -27,26 +27,47 @@ Shape ShapeOf(TSCoinCurveData::Jump jump) {
 
 }  // namespace
 
-TSCoinCurveData::TSCoinCurveData()
-    : TSCoinCurveData(NewCoinPosition, GameConstants::MinSpeed, NewMinCoins, NewMaxCoins, Jump::STANDARD, false) {}
+TSCoinCurveData::TSCoinCurveData() {
+    Init(NewCoinPosition, GameConstants::MinSpeed, NewMinCoins, NewMaxCoins, Jump::STANDARD, false);
+}
 
-TSCoinCurveData::TSCoinCurveData(const TSCoinCurveData& source)
-    : TSCoinCurveData(source.Position(), source.m_CurrentSpeed, source.m_MinCoins, source.m_MaxCoins, source.m_JumpType,
-                      source.m_FromCenter) {}
+TSCoinCurveData::TSCoinCurveData(const TSCoinCurveData& source) : CoinRunData() {
+    Init(source.m_Position, source.m_CurrentSpeed, source.m_MinCoins, source.m_MaxCoins, source.m_JumpType,
+         source.m_FromCenter);
+}
 
-TSCoinCurveData::TSCoinCurveData(const Json& node)
-    : TSCoinCurveData(SafeParse(node, "Position", Vec3(0)), SafeParse(node, "CurrentSpeed", 0.0f),
-                      SafeParse(node, "MinCoins", 0), SafeParse(node, "MaxCoins", 0), ParseJumpType(node),
-                      SafeParse(node, "FromCenter", false)) {}
+TSCoinCurveData::TSCoinCurveData(const Json& node) {
+    Init(SafeParse(node, "Position", Vec3(0)), SafeParse(node, "CurrentSpeed", 0.0f), SafeParse(node, "MinCoins", 0),
+         SafeParse(node, "MaxCoins", 0), ParseJumpType(node), SafeParse(node, "FromCenter", false));
+}
 
-TSCoinCurveData::TSCoinCurveData(Vec3 position, float speed, int minCoins, int maxCoins, Jump jumpType, bool fromCenter)
-    : CoinRunData(position),
-      m_CurrentSpeed(speed),
-      m_MinCoins(minCoins),
-      m_MaxCoins(maxCoins),
-      m_JumpType(jumpType),
-      m_FromCenter(fromCenter) {
+void TSCoinCurveData::Init(Vec3 pos, float currentSpeed, int minCoins, int maxCoins, Jump jumpType, bool fromCenter) {
+    m_Position = pos;
+    m_CurrentSpeed = currentSpeed;
+    m_MinCoins = minCoins;
+    m_MaxCoins = maxCoins;
+    m_JumpType = jumpType;
+    m_FromCenter = fromCenter;
     UpdateCoinPositions();
+    FollowGlobalCoinSettings();
+}
+
+void TSCoinCurveData::OnGlobalCoinSettingsChanged() {
+    UpdateCoinPositions();
+    RebuildCoinMeshes(SubscribedEditorCoinSets);
+    OnPositionChanged();
+}
+
+void TSCoinCurveData::OnPositionChanged() const {
+    SubscribedEditorCoinSets.Tell(&Observer::OnCoinSetDataPositionChanged, m_Position);
+}
+
+void TSCoinCurveData::OnJumpTypeChanged() const {
+    SubscribedEditorCoinSets.Tell(&Observer::OnJumpTypeChanged, m_JumpType);
+}
+
+void TSCoinCurveData::OnFromCenterChanged() const {
+    SubscribedEditorCoinSets.Tell(&Observer::OnFromCenterChanged, m_FromCenter);
 }
 
 TSCoinCurveData::Jump TSCoinCurveData::ParseJumpType(const Json& node) {
@@ -63,13 +84,13 @@ std::int64_t TSCoinCurveData::CoinCount() const {
 void TSCoinCurveData::UpdateCoinPositions() {
     const Shape shape = ShapeOf(m_JumpType);
     const Vec3 span = Axis::Forward * (m_CurrentSpeed * LengthPerSpeed * shape.stretch);
-    const Vec3 start = m_FromCenter ? Position() - span / 2.0f : Position();
+    const Vec3 start = m_FromCenter ? m_Position - span / 2.0f : m_Position;
     LayCoins(Arch(start, start + span, shape.height, shape.height), CoinCount());
 }
 
 std::string TSCoinCurveData::ConstructJSONString() const {
     return EntryWriter()
-        .Value("Position", Position())
+        .Value("Position", m_Position)
         .Value("CurrentSpeed", GeneralText(m_CurrentSpeed))
         .Value("MinCoins", std::to_string(m_MinCoins))
         .Value("MaxCoins", std::to_string(m_MaxCoins))

@@ -42,27 +42,35 @@ TSObstacleData::Ends TSObstacleData::ReadEnds(const Json& nodes) {
 }
 
 void TSObstacleData::SetActivationDistance(float distance) {
-    Set(m_ActivationDistance, distance, &Observer::OnActivationDistanceChanged);
+    Set(m_ActivationDistance, distance, &TSObstacleData::OnActivationDistanceChanged);
 }
 
 void TSObstacleData::SetRotationActivationDistance(float distance) {
-    Set(m_RotationActivationDistance, distance, &Observer::OnRotationActivationDistanceChanged);
+    Set(m_RotationActivationDistance, distance, &TSObstacleData::OnRotationActivationDistanceChanged);
 }
 
-void TSObstacleData::SetStartPosition(Vec3 position) {
-    if (Change(m_Positions.start, position)) OnPositionsChanged();
+void TSObstacleData::OnTypeChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnTypeChanged, m_Type);
 }
 
-void TSObstacleData::SetEndPosition(Vec3 position) {
-    if (Change(m_Positions.end, position)) OnPositionsChanged();
+void TSObstacleData::OnScaleChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnScaleChanged, m_Scale);
 }
 
-void TSObstacleData::SetStartRotation(Vec3 rotation) {
-    if (Change(m_Rotations.start, rotation)) OnRotationsChanged();
+void TSObstacleData::OnSpeedChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnSpeedChanged, m_Speed);
 }
 
-void TSObstacleData::SetEndRotation(Vec3 rotation) {
-    if (Change(m_Rotations.end, rotation)) OnRotationsChanged();
+void TSObstacleData::OnRotationSpeedChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnRotationSpeedChanged, m_RotationSpeed);
+}
+
+void TSObstacleData::OnActivationDistanceChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnActivationDistanceChanged, m_ActivationDistance);
+}
+
+void TSObstacleData::OnRotationActivationDistanceChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnRotationActivationDistanceChanged, m_RotationActivationDistance);
 }
 
 void TSObstacleData::OnPositionsChanged() const {
@@ -71,6 +79,18 @@ void TSObstacleData::OnPositionsChanged() const {
 
 void TSObstacleData::OnRotationsChanged() const {
     SubscribedObstacles.Tell(&Observer::OnRotationsChanged, m_Rotations.start, m_Rotations.end);
+}
+
+void TSObstacleData::OnAnimationOverrideChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnAnimationOverrideChanged, m_Animation);
+}
+
+void TSObstacleData::OnHitSoundChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnHitSoundChanged, m_HitSound);
+}
+
+void TSObstacleData::OnIdleSoundChanged() const {
+    SubscribedObstacles.Tell(&Observer::OnIdleSoundChanged, m_IdleSound);
 }
 
 void TSObstacleData::AddCoinSet(std::shared_ptr<TSCoinSetData> coin) {

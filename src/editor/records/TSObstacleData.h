@@ -57,19 +57,32 @@ public:
     Vec3 StartRotation() const { return m_Rotations.start; }
     Vec3 EndRotation() const { return m_Rotations.end; }
 
-    void SetObsType(VKObstacleType type) { Set(m_Type, type, &Observer::OnTypeChanged); }
-    void SetHitSound(Hit sound) { Set(m_HitSound, sound, &Observer::OnHitSoundChanged); }
-    void SetIdleSound(Idle sound) { Set(m_IdleSound, sound, &Observer::OnIdleSoundChanged); }
-    void SetAnimationOverride(Animation value) { Set(m_Animation, value, &Observer::OnAnimationOverrideChanged); }
-    void SetScale(float scale) { Set(m_Scale, scale, &Observer::OnScaleChanged); }
-    void SetSpeed(float speed) { Set(m_Speed, speed, &Observer::OnSpeedChanged); }
-    void SetRotationSpeed(float speed) { Set(m_RotationSpeed, speed, &Observer::OnRotationSpeedChanged); }
+    void SetObsType(VKObstacleType type) { Set(m_Type, type, &TSObstacleData::OnTypeChanged); }
+    void SetHitSound(Hit sound) { Set(m_HitSound, sound, &TSObstacleData::OnHitSoundChanged); }
+    void SetIdleSound(Idle sound) { Set(m_IdleSound, sound, &TSObstacleData::OnIdleSoundChanged); }
+    void SetAnimationOverride(Animation value) { Set(m_Animation, value, &TSObstacleData::OnAnimationOverrideChanged); }
+    void SetScale(float scale) { Set(m_Scale, scale, &TSObstacleData::OnScaleChanged); }
+    void SetSpeed(float speed) { Set(m_Speed, speed, &TSObstacleData::OnSpeedChanged); }
+    void SetRotationSpeed(float speed) { Set(m_RotationSpeed, speed, &TSObstacleData::OnRotationSpeedChanged); }
     void SetActivationDistance(float distance);
     void SetRotationActivationDistance(float distance);
-    void SetStartPosition(Vec3 position);
-    void SetEndPosition(Vec3 position);
-    void SetStartRotation(Vec3 rotation);
-    void SetEndRotation(Vec3 rotation);
+    void SetStartPosition(Vec3 position) { Set(m_Positions.start, position, &TSObstacleData::OnPositionsChanged); }
+    void SetEndPosition(Vec3 position) { Set(m_Positions.end, position, &TSObstacleData::OnPositionsChanged); }
+    void SetStartRotation(Vec3 rotation) { Set(m_Rotations.start, rotation, &TSObstacleData::OnRotationsChanged); }
+    void SetEndRotation(Vec3 rotation) { Set(m_Rotations.end, rotation, &TSObstacleData::OnRotationsChanged); }
+
+    // Each tells every view of the value now held.
+    void OnTypeChanged() const;
+    void OnScaleChanged() const;
+    void OnSpeedChanged() const;
+    void OnRotationSpeedChanged() const;
+    void OnActivationDistanceChanged() const;
+    void OnRotationActivationDistanceChanged() const;
+    void OnPositionsChanged() const;
+    void OnRotationsChanged() const;
+    void OnAnimationOverrideChanged() const;
+    void OnHitSoundChanged() const;
+    void OnIdleSoundChanged() const;
 
     void CreateNewCoinSet() { AddCoinSet(std::make_shared<TSCoinSetData>()); }
     void DuplicateCoinSet(const TSCoinSetData& src) { AddCoinSet(std::make_shared<TSCoinSetData>(src)); }
@@ -84,12 +97,10 @@ private:
 
     static Ends ReadEnds(const Json& nodes);
     void AddCoinSet(std::shared_ptr<TSCoinSetData> coin);
-    void OnPositionsChanged() const;
-    void OnRotationsChanged() const;
 
     template <class T>
-    void Set(T& field, T value, void (Observer::*callback)(T)) {
-        if (Change(field, value)) SubscribedObstacles.Tell(callback, value);
+    void Set(T& field, T value, void (TSObstacleData::*tell)() const) {
+        if (Change(field, value)) (this->*tell)();
     }
 
     VKObstacleType m_Type = VKObstacleType::AVOID1;

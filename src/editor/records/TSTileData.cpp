@@ -26,7 +26,7 @@ void TSTileData::Copy(const TSTileData& source, TSTileData& dest) {
 
 void TSTileData::SetType(enCellType type) {
     if (!Change(m_Type, type)) return;
-    SubscribedTiles.Tell(&Observer::OnTileTypeChanged, type);
+    SendTileTypeChanged();
     IsDirty = true;
 }
 

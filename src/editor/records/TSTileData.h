@@ -54,7 +54,10 @@ public:
     std::string ConstructJSONString() const;
 
     enCellType Type() const { return m_Type; }
+    /// A change tells the views and marks the tile dirty.
     void SetType(enCellType type);
+    /// Tells every view of the type now held.
+    void SendTileTypeChanged() const { SubscribedTiles.Tell(&Observer::OnTileTypeChanged, m_Type); }
 
     void CreateNewCoin() { DuplicateCoin({}); }
     void CreateNewCoinSet() { DuplicateCoinSet({}); }

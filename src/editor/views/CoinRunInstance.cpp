@@ -1,5 +1,6 @@
 #include "editor/views/CoinRunInstance.h"
 
+#include "editor/gui/TSUtility.h"
 #include "editor/models/EditorModels.h"
 #include "platform/scene/SceneObject.h"
 
@@ -10,24 +11,28 @@ constexpr int CountedCoins = 4;
 
 }  // namespace
 
-CoinRunInstance::CoinRunInstance(TSBaseInstance& parent, std::shared_ptr<CoinRunData> run)
-    : ItemInstance(parent), m_Run(std::move(run)) {
-    m_Run->SubscribedEditorCoinSets.Add(this);
+template <class Record>
+CoinRunInstance<Record>::CoinRunInstance(TSBaseInstance& parent, std::shared_ptr<Record> data)
+    : ItemInstance(parent), Data(std::move(data)), Parent(parent) {
+    Data->SubscribedEditorCoinSets.Add(this);
 }
 
-bool CoinRunInstance::_DrawInspectorWindow() {
+template <class Record>
+bool CoinRunInstance<Record>::_DrawInspectorWindow() {
     return DrawInspector("Coin Set Inspector", [this] {
+        TSUtility::Label("Position:");
         DrawLocationWidget();
         Gui::Rule();
         DrawFields();
-        if (DrawRemoveButton("Remove Coin")) Owner()->RemoveChild(*this);
+        if (DrawRemoveButton("Remove Coin")) Parent.RemoveChild(*this);
     });
 }
 
-void CoinRunInstance::_AddToScene(SceneObject*, Vec3) {
+template <class Record>
+void CoinRunInstance<Record>::_AddToScene(SceneObject*, Vec3) {
     _RemoveFromScene();
     m_IsInScene = true;
-    CoinMeshes.resize(m_Run->CoinPositions().size());
+    CoinMeshes.resize(Data->CoinPositions().size());
     for (Handle<SceneObject>& mesh : CoinMeshes) {
         mesh = &EditorModels::MakePickup("Powerups/mesh_pickup_coin");
         _PolyCount = CountedCoins * Mount(*mesh);
@@ -35,37 +40,40 @@ void CoinRunInstance::_AddToScene(SceneObject*, Vec3) {
     _SetPosition(ItemPosition());
 }
 
-void CoinRunInstance::_SetPosition(Vec3) {
-    const std::vector<Vec3>& coins = m_Run->CoinPositions();
+template <class Record>
+void CoinRunInstance<Record>::_SetPosition(Vec3) {
+    const std::vector<Vec3>& coins = Data->CoinPositions();
     for (size_t i = 0; i < std::min(CoinMeshes.size(), coins.size()); ++i) CoinMeshes[i]->SetLocalPosition(coins[i]);
 }
 
-void CoinRunInstance::_RemoveFromScene() {
+template <class Record>
+void CoinRunInstance<Record>::_RemoveFromScene() {
     std::ranges::for_each(CoinMeshes, EditorModels::Discard);
     CoinMeshes.clear();
     m_IsInScene = false;
     _PolyCount = 0;
 }
 
-Vec3 CoinRunInstance::_GetWorldPosition() const {
+template <class Record>
+Vec3 CoinRunInstance<Record>::_GetWorldPosition() const {
     if (CoinMeshes.empty()) return ParentPosition();
     Vec3 sum(0);
     for (const Handle<SceneObject>& mesh : CoinMeshes) sum += mesh->Position();
     return sum / static_cast<float>(CoinMeshes.size());
 }
 
-void CoinRunInstance::OnCoinCountChanged() {
-    if (m_IsInScene) _AddToScene(nullptr, ItemPosition());
-}
-
-void CoinRunInstance::OnCoinsChanged() {
+template <class Record>
+void CoinRunInstance<Record>::FollowRecord() {
     _SetPosition(ItemPosition());
     _UpdateGUIWidgets();
-    Owner()->_SetDirty();
+    Parent._SetDirty();
 }
 
+template class CoinRunInstance<TSCoinSetData>;
+template class CoinRunInstance<TSCoinCurveData>;
+
 TSCoinSetInstance::TSCoinSetInstance(TSBaseInstance& parent, std::shared_ptr<TSCoinSetData> data)
-    : CoinRunInstance(parent, data), Data(data) {
+    : CoinRunInstance(parent, std::move(data)) {
     _UpdateGUIWidgets();
 }
 
@@ -79,6 +87,7 @@ void TSCoinSetInstance::_UpdateGUIWidgets() {
 
 void TSCoinSetInstance::DrawFields() {
     Data->SetCurved(Gui::Toggle("Curved", Data->Curved()));
+    Gui::Rule();
     Data->SetXOffset(m_XOffsetArea.OnDraw());
     Data->SetYOffset(m_YOffsetArea.OnDraw());
     Data->SetZOffset(m_ZOffsetArea.OnDraw());
@@ -90,7 +99,7 @@ void TSCoinSetInstance::DrawFields() {
 }
 
 TSCoinCurveInstance::TSCoinCurveInstance(TSBaseInstance& parent, std::shared_ptr<TSCoinCurveData> data)
-    : CoinRunInstance(parent, data), Data(data) {
+    : CoinRunInstance(parent, std::move(data)) {
     _UpdateGUIWidgets();
 }
 
@@ -99,12 +108,15 @@ void TSCoinCurveInstance::_UpdateGUIWidgets() {
     m_CurrentSpeed.SetValue(Data->CurrentSpeed());
     m_MinCoin.SetValue(static_cast<float>(Data->MinCoins()));
     m_MaxCoin.SetValue(static_cast<float>(Data->MaxCoins()));
+    m_JumpTypeDropdown.SetSelectedItemIndex(static_cast<int>(Data->JumpType()));
 }
 
 void TSCoinCurveInstance::DrawFields() {
     Data->SetCurrentSpeed(m_CurrentSpeed.OnDraw());
     Data->SetMinCoins(TruncateToInt(m_MinCoin.OnDraw()));
     Data->SetMaxCoins(TruncateToInt(m_MaxCoin.OnDraw()));
+    Gui::Rule();
     Data->SetJumpType(m_JumpTypeDropdown.Choose("Type Of Jump", Data->JumpType(), GUIPopup::Narrow));
+    Gui::Rule();
     Data->SetFromCenter(Gui::Toggle("From Center", Data->FromCenter()));
 }

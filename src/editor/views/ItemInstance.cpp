@@ -25,7 +25,6 @@ std::string ItemInstance::NameWithPosition(std::string_view kind) const {
 }
 
 void ItemInstance::DrawLocationWidget() {
-    TSUtility::Label("Position:");
     m_PositionWidget.OnDraw();
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// In the space of the tile or obstacle that holds the item.
     virtual Vec3 ItemPosition() const = 0;
+    /// The position fields alone.
+    void DrawLocationWidget();
 
 protected:
     explicit ItemInstance(TSBaseInstance& parent);
@@ -24,7 +26,6 @@ protected:
 
     /// "Coin Set (0.0, 0.6, 0.0)"
     std::string NameWithPosition(std::string_view kind) const;
-    void DrawLocationWidget();
     /// Makes a mesh clickable and puts it under the parent's; returns its triangle count.
     int Mount(SceneObject& mesh);
     Vec3 ParentPosition() const;

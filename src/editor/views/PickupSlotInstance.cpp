@@ -5,81 +5,81 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
-template <class Kind>
-PickupSlotInstance<Kind>::PickupSlotInstance(TSTileInstance& tile, std::shared_ptr<PickupSlotData<Kind>> data)
+template <class Record>
+PickupSlotInstance<Record>::PickupSlotInstance(TSTileInstance& tile, std::shared_ptr<Record> data)
     : ItemInstance(tile), Data(std::move(data)), TileParent(tile) {
-    Data->SubscribedViews.Add(this);
+    Data->ViewList().Add(this);
     PickupSlotInstance::_UpdateGUIWidgets();
 }
 
-template <class Kind>
-bool PickupSlotInstance<Kind>::_DrawInspectorWindow() {
+template <class Record>
+bool PickupSlotInstance<Record>::_DrawInspectorWindow() {
     return DrawInspector("Powerup Inspector", [this] {
         Data->SetPowType(m_TypeDropDown.Choose("Type", Data->PowType()));
-        DrawFields();
         Gui::Rule();
+        DrawFields();
         DrawLocationWidget();
         if (DrawRemoveButton(fmt::format("Remove {} from Tile", Noun()))) TileParent.RemoveFromTile(*this);
     });
 }
 
-template <class Kind>
-void PickupSlotInstance<Kind>::DrawSpawnChanceWidget() {
+template <class Record>
+void PickupSlotInstance<Record>::DrawSpawnChanceWidget() {
     Data->SetSpawnChance(EditorGUIWidget::FloatArea("Spawn Chance (%)", m_SpawnChanceStr, Data->SpawnChance()));
 }
 
-template <class Kind>
-void PickupSlotInstance<Kind>::_UpdateGUIWidgets() {
+template <class Record>
+void PickupSlotInstance<Record>::_UpdateGUIWidgets() {
     ItemInstance::_UpdateGUIWidgets();
     if (Strings::ParseFloat(m_SpawnChanceStr) != Data->SpawnChance())
         m_SpawnChanceStr = GeneralText(Data->SpawnChance());
 }
 
-template <class Kind>
-int PickupSlotInstance<Kind>::Show(SceneObject& mesh) {
+template <class Record>
+int PickupSlotInstance<Record>::Show(SceneObject& mesh) {
     _RemoveFromScene();
     m_Mesh = &mesh;
     _SetPosition(Data->Position());
     return Mount(mesh);
 }
 
-template <class Kind>
-void PickupSlotInstance<Kind>::_SetPosition(Vec3 position) {
+template <class Record>
+void PickupSlotInstance<Record>::_SetPosition(Vec3 position) {
     if (m_Mesh) m_Mesh->SetLocalPosition(position);
 }
 
-template <class Kind>
-void PickupSlotInstance<Kind>::_RemoveFromScene() {
+template <class Record>
+void PickupSlotInstance<Record>::_RemoveFromScene() {
     if (m_Mesh) Log::Info("Destroying {}Mesh", Noun());
     EditorModels::Discard(m_Mesh);
     _PolyCount = 0;
 }
 
-template <class Kind>
-Vec3 PickupSlotInstance<Kind>::_GetWorldPosition() const {
+template <class Record>
+Vec3 PickupSlotInstance<Record>::_GetWorldPosition() const {
     return m_Mesh ? m_Mesh->Position() : Vec3(0);
 }
 
-template <class Kind>
-void PickupSlotInstance<Kind>::DuplicateItem() {
+template <class Record>
+void PickupSlotInstance<Record>::DuplicateItem() {
     TileParent.Duplicate(*Data);
 }
 
-template <class Kind>
-void PickupSlotInstance<Kind>::OnTypeChanged(Kind type) {
+template <class Record>
+void PickupSlotInstance<Record>::OnTypeChanged(Kind type) {
     if (m_Mesh) SetMeshFromType(type);
     OnChanged();
 }
 
-template <class Kind>
-void PickupSlotInstance<Kind>::OnChanged() {
+template <class Record>
+void PickupSlotInstance<Record>::OnChanged() {
     _SetPosition(Data->Position());
     _UpdateGUIWidgets();
     TileParent._SetDirty();
 }
 
-template class PickupSlotInstance<PowerUpType>;
-template class PickupSlotInstance<PortalType>;
+template class PickupSlotInstance<TSPowerupData>;
+template class PickupSlotInstance<TSPortalData>;
 
 std::string_view TSPowerupInstance::GetPowerupTemplateStringFromType(PowerUpType type) {
     switch (type) {
@@ -98,7 +98,9 @@ void TSPowerupInstance::SetMeshFromType(PowerUpType type) {
 
 void TSPowerupInstance::DrawFields() {
     DrawSpawnChanceWidget();
+    Gui::Rule();
     Data->SetUseGlobalChance(Gui::Toggle("Use Global Spawn Chance", Data->UseGlobalChance()));
+    Gui::Rule();
 }
 
 void TSPortalInstance::SetMeshFromType(PortalType type) {

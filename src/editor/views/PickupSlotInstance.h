@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "editor/gui/GUIPopup.h"
 #include "editor/records/PickupSlotData.h"
@@ -9,13 +10,16 @@
 class TSTileInstance;
 
 /// What the views of power-ups and portals share: one mesh, chosen by the record's type.
-template <class Kind>
-class PickupSlotInstance : public ItemInstance, private PickupSlotData<Kind>::Observer {
+template <class Record>
+class PickupSlotInstance : public ItemInstance, private Record::Observer {
 public:
-    const std::shared_ptr<PickupSlotData<Kind>> Data;
+    using Kind = decltype(std::declval<Record>().PowType());
 
-    PickupSlotInstance(TSTileInstance& tile, std::shared_ptr<PickupSlotData<Kind>> data);
-    ~PickupSlotInstance() override { Data->SubscribedViews.Remove(this); }
+    const std::shared_ptr<Record> Data;
+    TSTileInstance& TileParent;
+
+    PickupSlotInstance(TSTileInstance& tile, std::shared_ptr<Record> data);
+    ~PickupSlotInstance() override { Data->ViewList().Remove(this); }
 
     bool _DrawInspectorWindow() override;
     std::string _GetHeirarchyName() const override { return fmt::format("{}: {}", Noun(), EnumName(Data->PowType())); }
@@ -26,18 +30,18 @@ public:
     Vec3 _GetWorldPosition() const override;
     Vec3 ItemPosition() const override { return Data->Position(); }
 
+    /// The chance row: a percentage, taken once it reads as a number.
+    void DrawSpawnChanceWidget();
+
 protected:
     /// "Powerup" or "Portal"
     virtual std::string_view Noun() const = 0;
     virtual void SetMeshFromType(Kind type) = 0;
-    /// The inspector's rows between the type and the position.
+    /// The inspector's rows between the type and the position, each followed by a rule.
     virtual void DrawFields() {}
 
-    void DrawSpawnChanceWidget();
     /// Takes the place of the present mesh; returns its triangle count.
     int Show(SceneObject& mesh);
-
-    TSTileInstance& TileParent;
 
 private:
     void MoveItem(Vec3 position) override { Data->SetPosition(position); }
@@ -54,20 +58,20 @@ private:
 };
 
 /// The view of a power-up slot.
-class TSPowerupInstance final : public PickupSlotInstance<PowerUpType> {
+class TSPowerupInstance final : public PickupSlotInstance<TSPowerupData> {
 public:
     using PickupSlotInstance::PickupSlotInstance;
 
     static std::string_view GetPowerupTemplateStringFromType(PowerUpType type);
+    void SetMeshFromType(PowerUpType type) override;
 
 private:
     std::string_view Noun() const override { return "Powerup"; }
-    void SetMeshFromType(PowerUpType type) override;
     void DrawFields() override;
 };
 
 /// The view of a portal slot. Its mesh does not count towards the triangle limits.
-class TSPortalInstance final : public PickupSlotInstance<PortalType> {
+class TSPortalInstance final : public PickupSlotInstance<TSPortalData> {
 public:
     using PickupSlotInstance::PickupSlotInstance;
 

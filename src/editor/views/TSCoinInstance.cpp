@@ -1,5 +1,6 @@
 #include "editor/views/TSCoinInstance.h"
 
+#include "editor/gui/TSUtility.h"
 #include "editor/models/EditorModels.h"
 #include "editor/views/TSTileInstance.h"
 #include "platform/core/Log.h"
@@ -13,6 +14,7 @@ TSCoinInstance::TSCoinInstance(TSTileInstance& tile, std::shared_ptr<TSCoinData>
 
 bool TSCoinInstance::_DrawInspectorWindow() {
     return DrawInspector("Coin Inspector", [this] {
+        TSUtility::Label("Position:");
         DrawLocationWidget();
         if (DrawRemoveButton("Remove Coin from Tile")) TileParent.RemoveFromTile(*this);
     });

@@ -11,6 +11,7 @@ class TSTileInstance;
 class TSCoinInstance final : public ItemInstance, private TSCoinData::Observer {
 public:
     const std::shared_ptr<TSCoinData> Data;
+    TSTileInstance& TileParent;
 
     TSCoinInstance(TSTileInstance& tile, std::shared_ptr<TSCoinData> data);
     ~TSCoinInstance() override { Data->SubscribedEditorCoins.Remove(this); }
@@ -28,6 +29,5 @@ private:
     void DuplicateItem() override;
     void OnCoinDataPositionChanged(Vec3 position) override;
 
-    TSTileInstance& TileParent;
     Handle<SceneObject> CoinMesh;
 };

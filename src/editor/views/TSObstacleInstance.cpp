@@ -92,6 +92,10 @@ void TSObstacleInstance::_UpdateGUIWidgets() {
     m_RotationActivationDistance.SetValue(Data->RotationActivationDistance());
     m_Speed.SetValue(Data->Speed());
     m_RotationSpeed.SetValue(Data->RotationSpeed());
+    m_TypeDropDown.SetSelectedItemIndex(static_cast<int>(Data->ObsType()));
+    m_HitSoundDropDown.SetSelectedItemIndex(static_cast<int>(Data->HitSound()));
+    m_IdleSoundDropDown.SetSelectedItemIndex(static_cast<int>(Data->IdleSound()));
+    m_AnimationDropDown.SetSelectedItemIndex(static_cast<int>(Data->AnimationOverride()));
 }
 
 // While selected
@@ -127,7 +131,7 @@ void TSObstacleInstance::UpdateEndMesh() {
     if (!Moves() || !ObstacleMesh) return EditorModels::Discard(ObstacleEndMesh);
     if (!ObstacleEndMesh) {
         ObstacleEndMesh = &MakeMesh(Data->ObsType());
-        ParentObjectToTile(*ObstacleEndMesh);
+        ParentObjectToTile(*ObstacleEndMesh, TileParent);
     }
     ObstacleEndMesh->SetLocalPosition(Data->EndPosition());
     ObstacleEndMesh->SetLocalEulerAngles(Data->EndRotation());
@@ -166,14 +170,14 @@ void TSObstacleInstance::SetMeshFromType(VKObstacleType type) {
     ObstacleMesh = &MakeMesh(type);
     _PolyCount = MakeClickable(*ObstacleMesh);
     m_Bounds = TSUtility::CalculateColliderBounds(*ObstacleMesh);
-    ParentObjectToTile(*ObstacleMesh);
+    ParentObjectToTile(*ObstacleMesh, TileParent);
     PlaceMesh();
     for (const auto& coins : EditorCoinSets) coins->_AddToScene(ObstacleMesh, coins->ItemPosition());
 }
 
-void TSObstacleInstance::ParentObjectToTile(SceneObject& mesh) const {
-    if (!TileParent.TileMesh) return Log::Info("ParentObjectToTile: tile.TileMesh null");
-    mesh.SetParentKeepingLocalPose(TileParent.TileMesh);
+void TSObstacleInstance::ParentObjectToTile(SceneObject& mesh, const TSTileInstance& tile) {
+    if (!tile.TileMesh) return Log::Info("ParentObjectToTile: tile.TileMesh null");
+    mesh.SetParentKeepingLocalPose(tile.TileMesh);
 }
 
 void TSObstacleInstance::PlaceMesh() {

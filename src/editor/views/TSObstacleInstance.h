@@ -13,6 +13,8 @@ class TSTileInstance;
 class TSObstacleInstance final : public TSBaseInstance, private TSObstacleData::Observer {
 public:
     const std::shared_ptr<TSObstacleData> Data;
+    /// The tile view that shows the obstacle.
+    TSTileInstance& TileParent;
     ChildViews<TSCoinSetInstance> EditorCoinSets;
 
     TSObstacleInstance(TSTileInstance& tile, std::shared_ptr<TSObstacleData> data);
@@ -21,6 +23,7 @@ public:
     void _DrawGUIInHierarchy(int level) override { DrawRow(level, !EditorCoinSets.empty()); }
     void _DrawExpandedGUI(int level) override;
     bool _DrawInspectorWindow() override;
+    void UpdateInspectorRect() { _OnScreenSizeChanged(); }
     std::string _GetHeirarchyName() const override;
     void _UpdateGUIWidgets() override;
 
@@ -42,15 +45,17 @@ public:
     void RemoveFromTile(TSCoinSetInstance& coin);
     void _SetDirty() override;
 
+    /// Replaces the mesh, and rebuilds the coin sets on it.
+    void SetMeshFromType(VKObstacleType type);
+    /// Puts the mesh on the tile's, where there is one.
+    static void ParentObjectToTile(SceneObject& mesh, const TSTileInstance& tile);
+
 private:
     void DrawChoices();
     void DrawNumbers();
     void DrawPath();
 
-    /// The coin sets are rebuilt with it.
-    void SetMeshFromType(VKObstacleType type);
     SceneObject& MakeMesh(VKObstacleType type) const;
-    void ParentObjectToTile(SceneObject& mesh) const;
     void PlaceMesh();
     void UpdateEndMesh();
     bool Moves() const { return !IsSame(Data->StartPosition(), Data->EndPosition()); }
@@ -73,7 +78,6 @@ private:
     void OnCoinSetRemoved(std::shared_ptr<TSCoinSetData> coin) override;
     void OnChanged(std::string_view logged = {});
 
-    TSTileInstance& TileParent;
     Handle<SceneObject> ObstacleMesh, ObstacleEndMesh;
     /// Of the mesh before it is placed and turned.
     Bounds m_Bounds{};

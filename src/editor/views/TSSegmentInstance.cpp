@@ -38,17 +38,22 @@ SegmentEntry TSSegmentInstance::Entry() const {
 
 // Tiles
 
-void TSSegmentInstance::AddTileToSegment(std::unique_ptr<TSTileInstance> tile) {
+void TSSegmentInstance::AddTileToSegment(std::unique_ptr<TSTileInstance> tile, bool addToScene) {
+    // Before its mesh is chosen, which depends on the segment's theme and location.
     tile->CurrentParent = this;
-    if (RenderParent) tile->_AddToScene(RenderParent, TilePlace(m_Tiles.size()));
+    if (addToScene && RenderParent) tile->_AddToScene(RenderParent, TilePlace(m_Tiles.size()));
     m_Tiles.push_back(std::move(tile));
+    _RefreshPositions();
     IsDirty = true;
 }
 
 void TSSegmentInstance::SwapWithNeighbour(const TSTileInstance& tile, int step) {
     const auto index = std::ranges::find(m_Tiles, &tile, &std::unique_ptr<TSTileInstance>::get) - m_Tiles.begin();
     const auto other = index + step;
-    if (other >= 0 && std::max(index, other) < std::ssize(m_Tiles)) std::swap(m_Tiles[index], m_Tiles[other]);
+    if (other >= 0 && std::max(index, other) < std::ssize(m_Tiles)) {
+        std::swap(m_Tiles[index], m_Tiles[other]);
+        IsDirty = true;
+    }
     _RefreshPositions();
 }
 
@@ -95,6 +100,11 @@ int TSSegmentInstance::_GetPolyCountIncludingChildren() const {
 
 std::string TSSegmentInstance::_GetHeirarchyName() const {
     return m_Values.isEditorDevVersion ? fmt::format("{} [DEV]", Name()) : Name();
+}
+
+void TSSegmentInstance::_UpdateGUIWidgets() {
+    m_LocationDropDown.SetSelectedItemIndex(static_cast<int>(SegmentLocation()));
+    m_ThemeDropDown.SetSelectedItemIndex(static_cast<int>(CellTheme()));
 }
 
 void TSSegmentInstance::_DrawExpandedGUI(int level) {

@@ -13,7 +13,7 @@ public:
     /// Changed since it was read, or sent to the level store.
     bool IsDirty = true;
 
-    explicit TSSegmentInstance(SegmentValues values = {}) : m_Values(std::move(values)) {}
+    explicit TSSegmentInstance(SegmentValues values = {}) : m_Values(std::move(values)) { _UpdateGUIWidgets(); }
 
     const std::string& Name() const { return m_Values.name; }
     float MinSpawn() const { return m_Values.minSpawn; }
@@ -35,7 +35,10 @@ public:
 
     const ChildViews<TSTileInstance>& Tiles() const { return m_Tiles; }
     /// The tile is shown if the segment is.
-    void AddTileToSegment(std::unique_ptr<TSTileInstance> tile);
+    void AddTileToSegment(std::unique_ptr<TSTileInstance> tile) { AddTileToSegment(std::move(tile), true); }
+    /// Without `addToScene` the tile gets its mesh at the next rebuild.
+    void AddTileToSegment(std::unique_ptr<TSTileInstance> tile, bool addToScene);
+    /// A tile that moves marks the segment dirty.
     void MoveTileUpList(const TSTileInstance& tile) { SwapWithNeighbour(tile, -1); }
     void MoveTileDownList(const TSTileInstance& tile) { SwapWithNeighbour(tile, 1); }
     /// Destroys the view.
@@ -55,6 +58,7 @@ public:
     void _DrawExpandedGUI(int level) override;
     bool _DrawInspectorWindow() override;
     std::string _GetHeirarchyName() const override;
+    void _UpdateGUIWidgets() override;
     void _AddToScene(SceneObject* parent, Vec3 position) override;
     void _SetPosition(Vec3 position) override;
     void _RemoveFromScene() override;

@@ -31,6 +31,7 @@ TSTileInstance::TSTileInstance(std::shared_ptr<TSTileData> tile) : data(std::mov
     for (const auto& item : data->CoinSetData) OnCoinSetCreated(item);
     for (const auto& item : data->CoinCurveData) OnCoinCurveCreated(item);
     for (const auto& item : data->Portals) OnPortalCreated(item);
+    _UpdateGUIWidgets();
 }
 
 std::vector<TSBaseInstance*> TSTileInstance::Children() const {
@@ -93,13 +94,30 @@ void TSTileInstance::CreateLater(void (TSTileData::*create)()) {
 
 void TSTileInstance::DrawPlaceButtons() {
     const auto move = EditorGUIWidget::ButtonPair("Move Up List", "Move Down List");
+    Gui::Rule();
     if (!CurrentParent) {
-        if (Gui::Button("Remove Tile From Workspace")) Defer([this] { TSMain::Instance->RemoveFromWorkspace(*this); });
+        if (Gui::Button("Remove Tile From Workspace")) Defer([this] { RemoveFromWorkspace(); });
         return;
     }
-    if (move == 0) Defer([this] { CurrentParent->MoveTileUpList(*this); });
-    if (move == 1) Defer([this] { CurrentParent->MoveTileDownList(*this); });
-    if (Gui::Button("Remove Tile From Segment")) Defer([this] { CurrentParent->RemoveTileFromList(*this); });
+    if (move == 0) Defer([this] { MoveUpParentSegmentList(*CurrentParent); });
+    if (move == 1) Defer([this] { MoveDownParentSegmentList(*CurrentParent); });
+    if (Gui::Button("Remove Tile From Segment")) Defer([this] { RemoveFromParentSegment(*CurrentParent); });
+}
+
+void TSTileInstance::MoveUpParentSegmentList(TSSegmentInstance& segment) {
+    segment.MoveTileUpList(*this);
+}
+
+void TSTileInstance::MoveDownParentSegmentList(TSSegmentInstance& segment) {
+    segment.MoveTileDownList(*this);
+}
+
+void TSTileInstance::RemoveFromParentSegment(TSSegmentInstance& segment) {
+    segment.RemoveTileFromList(*this);
+}
+
+void TSTileInstance::RemoveFromWorkspace() {
+    TSMain::Instance->RemoveFromWorkspace(*this);
 }
 
 // Scene
@@ -139,8 +157,16 @@ void TSTileInstance::_RemoveFromScene() {
     EditorModels::Discard(TileMesh);
 }
 
+void TSTileInstance::_UpdateGUIWidgets() {
+    m_TypeDropDown.SetSelectedItemIndex(static_cast<int>(data->Type()));
+}
+
 void TSTileInstance::OnTileTypeChanged(enCellType) {
-    if (TileMesh) _AddToScene(m_Parent, m_Position);
+    _UpdateGUIWidgets();
+    // A tile that is not on show, in a segment outside the workspace, gets its mesh when it is shown.
+    if (!TileMesh) return;
+    _AddToScene(m_Parent, m_Position);
+    if (CurrentParent) CurrentParent->_RefreshPositions();
 }
 
 Vec3 TSTileInstance::_GetWorldPosition() const {

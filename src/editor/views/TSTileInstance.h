@@ -36,6 +36,7 @@ public:
     void _DrawExpandedGUI(int level) override;
     bool _DrawInspectorWindow() override;
     std::string _GetHeirarchyName() const override { return data->Name; }
+    void _UpdateGUIWidgets() override;
 
     void _AddToScene(SceneObject* parent, Vec3 position) override;
     void _SetPosition(Vec3 position) override;
@@ -58,8 +59,10 @@ public:
     void RemoveFromTile(TSCoinSetInstance& child) { RemoveLater(child.Data, &TSTileData::RemoveCoinSet); }
     void RemoveFromTile(TSCoinCurveInstance& child) { RemoveLater(child.Data, &TSTileData::RemoveCoinCurve); }
     void RemoveFromTile(TSObstacleInstance& child) { RemoveLater(child.Data, &TSTileData::RemoveObstacle); }
-    void RemoveFromTile(PickupSlotInstance<PowerUpType>& child) { RemoveLater(child.Data, &TSTileData::RemovePowerup); }
-    void RemoveFromTile(PickupSlotInstance<PortalType>& child) { RemoveLater(child.Data, &TSTileData::RemovePortal); }
+    void RemoveFromTile(PickupSlotInstance<TSPowerupData>& child) {
+        RemoveLater(child.Data, &TSTileData::RemovePowerup);
+    }
+    void RemoveFromTile(PickupSlotInstance<TSPortalData>& child) { RemoveLater(child.Data, &TSTileData::RemovePortal); }
 
     void Duplicate(const TSCoinData& item) { AddCopy(item, &TSTileData::DuplicateCoin); }
     void Duplicate(const TSCoinSetData& item) override { AddCopy(item, &TSTileData::DuplicateCoinSet); }
@@ -68,12 +71,24 @@ public:
     void Duplicate(const TSPowerupData& item) { AddCopy(item, &TSTileData::DuplicatePowerup); }
     void Duplicate(const TSPortalData& item) { AddCopy(item, &TSTileData::DuplicatePortal); }
 
+    /// Shows the child in the hierarchy, and selects it if Left Shift is held.
+    void SelectChildObject(TSBaseInstance& child);
+    /// Replaces the tile's own mesh with the one for its type, theme and location.
+    void SetMeshFromType(enCellType type);
+    /// The breakdown of triangles that the inspector shows.
+    void UpdatePolyCounts();
+
+    // What the inspector's buttons do, in the controller's next step.
+    void MoveUpParentSegmentList(TSSegmentInstance& segment);
+    void MoveDownParentSegmentList(TSSegmentInstance& segment);
+    /// The view goes with it.
+    void RemoveFromParentSegment(TSSegmentInstance& segment);
+    /// The view goes with it.
+    void RemoveFromWorkspace();
+
 private:
     /// In the order of the hierarchy.
     std::vector<TSBaseInstance*> Children() const;
-    void SetMeshFromType(enCellType type);
-    void UpdatePolyCounts();
-    void SelectChildObject(TSBaseInstance& child);
 
     void DrawItemButtons();
     void DrawPlaceButtons();

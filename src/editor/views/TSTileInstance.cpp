@@ -63,6 +63,8 @@ void TSTileInstance::_DrawExpandedGUI(int level) {
 
 bool TSTileInstance::_DrawInspectorWindow() {
     return DrawInspector("Tile Inspector", [this] {
+        // Items come and go, and change their meshes, between the times the tile is put in the scene.
+        UpdatePolyCounts();
         DrawNameRow(data->Name, _GetPolyCountIncludingChildren(), true);
         for (const auto& [part, count] : m_PolyCounts)
             TSUtility::Label(fmt::format("{}: {}", part, count), TSSettings::DetailColor);

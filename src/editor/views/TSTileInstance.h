@@ -128,6 +128,6 @@ private:
     Vec3 m_Position{0};
     bool m_SelectNextCreatedObject = false;
     GUIPopup m_TypeDropDown;
-    /// Triangles by what they belong to, as of the last time the tile was put in the scene.
+    /// Triangles by what they belong to.
     std::vector<std::pair<std::string_view, int>> m_PolyCounts;
 };

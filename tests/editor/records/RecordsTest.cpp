@@ -12,6 +12,65 @@ Record Read(std::string_view text) {
     return Record(Json::Parse(text));
 }
 
+/// Stands for a view: writes down what its record tells it.
+struct Watcher {
+    std::vector<std::string> told;
+    bool hasCoinMeshes = true;
+
+    void Note(std::string_view what, const auto& value) { told.push_back(fmt::format("{} {}", what, value)); }
+    /// What it was told since it was last asked.
+    std::vector<std::string> Take() { return std::exchange(told, {}); }
+};
+
+template <class Observer>
+struct CoinRunWatcher : Watcher, Observer {
+    bool HasCoinMeshes() const override { return hasCoinMeshes; }
+    void _RemoveFromScene() override { told.emplace_back("remove"); }
+    void _AddToScene(SceneObject* parentObject, Vec3 position) override {
+        Note(parentObject ? "add under" : "add", position.z);
+    }
+    void OnCoinSetDataPositionChanged(Vec3 position) override { Note("position", position.z); }
+};
+
+struct CoinSetWatcher : CoinRunWatcher<TSCoinSetData::Observer> {
+    void OnCoinSetDataCurveChanged(bool curved) override { Note("curved", curved); }
+    void OnCoinSetDataLaneOffsetChanged(float offset) override { Note("x", offset); }
+    void OnCoinSetDataYOffsetChanged(float offset) override { Note("y", offset); }
+    void OnCoinSetDataZOffsetChanged(float offset) override { Note("z", offset); }
+    void OnCoinSetDataCoinNumOffsetChanged(int offset) override { Note("coins", offset); }
+};
+
+struct CoinCurveWatcher : CoinRunWatcher<TSCoinCurveData::Observer> {
+    void OnJumpTypeChanged(TSCoinCurveData::Jump jumpType) override { Note("jump", EnumName(jumpType)); }
+    void OnFromCenterChanged(bool fromCenter) override { Note("centred", fromCenter); }
+};
+
+struct ObstacleWatcher : Watcher, TSObstacleData::Observer {
+    void OnTypeChanged(VKObstacleType type) override { Note("type", EnumName(type)); }
+    void OnScaleChanged(float scale) override { Note("scale", scale); }
+    void OnSpeedChanged(float speed) override { Note("speed", speed); }
+    void OnRotationSpeedChanged(float speed) override { Note("rotation speed", speed); }
+    void OnActivationDistanceChanged(float distance) override { Note("activation", distance); }
+    void OnRotationActivationDistanceChanged(float distance) override { Note("rotation activation", distance); }
+    void OnPositionsChanged(Vec3 start, Vec3 end) override { Note("positions", fmt::format("{} {}", start.z, end.z)); }
+    void OnRotationsChanged(Vec3 start, Vec3 end) override { Note("rotations", fmt::format("{} {}", start.y, end.y)); }
+    void OnAnimationOverrideChanged(TSObstacleData::Animation value) override { Note("animation", EnumName(value)); }
+    void OnHitSoundChanged(TSObstacleData::Hit value) override { Note("hit", EnumName(value)); }
+    void OnIdleSoundChanged(TSObstacleData::Idle value) override { Note("idle", EnumName(value)); }
+    void OnCoinSetCreated(std::shared_ptr<TSCoinSetData>) override { told.emplace_back("coin set created"); }
+    void OnCoinSetRemoved(std::shared_ptr<TSCoinSetData>) override { told.emplace_back("coin set removed"); }
+};
+
+template <class Record>
+struct PickupWatcher : Watcher, Record::Observer {
+    void OnTypeChanged(decltype(std::declval<Record>().PowType()) type) override { Note("type", EnumName(type)); }
+    void OnSpawnChanceChanged(float chance) override { Note("chance", chance); }
+    void OnPositionChanged(Vec3 position) override { Note("position", position.x); }
+    void OnUseGlobalSpawnChanged(bool useGlobalChance) override { Note("global", useGlobalChance); }
+};
+
+using Told = std::vector<std::string>;
+
 TEST(Records, NewOnesWriteTheirExactForm) {
     TSTileData tile;
     tile.Name = "A";
@@ -136,6 +195,106 @@ TEST(CoinCurves, PreviewTheJumpAtTheirSpeed) {
     arc.SetMinCoins(INT32_MAX);
     arc.SetMaxCoins(INT32_MIN);
     EXPECT_TRUE(arc.CoinPositions().empty());
+}
+
+TEST(Notices, ACoinSetTellsEachChangeAndRebuildsWhenItsCountMayChange) {
+    TSCoinSetData set;
+    CoinSetWatcher shown, hidden;
+    hidden.hasCoinMeshes = false;
+    set.SubscribedEditorCoinSets.Add(&shown);
+    set.SubscribedEditorCoinSets.Add(&hidden);
+
+    const std::vector<std::pair<std::function<void()>, Told>> cases{
+        {[&] {
+             set.SetPosition({0, 0.6f, 2});
+         },
+         {"position 2"}},
+        {[&] {
+             set.SetPosition({0, 0.6f, 2.000001f});
+         },
+         {}},
+        {[&] { set.SetCurved(true); }, {"curved true"}},
+        {[&] { set.SetXOffset(1); }, {"x 1"}},
+        {[&] { set.SetYOffset(-1.5f); }, {"y -1.5"}},
+        {[&] { set.SetZOffset(3); }, {"z 3"}},
+        {[&] { set.SetZOffset(3); }, {}},
+        {[&] { set.SetCoinNumOffset(2); }, {"remove", "add 2", "position 2"}},
+        {[&] { set.SetCoinNumOffset(-99); }, {"remove", "add 2", "position 2"}},
+        {[&] { set.SetCoinNumOffset(0); }, {}},
+        {[&] { set.OnCoinNumOffsetChanged(); }, {"coins 0"}},
+        {[&] { TSSettings::OnCoinSettingsChanged.Raise(); }, {"remove", "add 2", "position 2"}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        cases[i].first();
+        EXPECT_EQ(shown.Take(), cases[i].second) << "case " << i;
+        Told notices = cases[i].second;
+        std::erase_if(notices, [](const std::string& told) { return told == "remove" || told.starts_with("add"); });
+        EXPECT_EQ(hidden.Take(), notices) << "case " << i << ", a view without meshes";
+    }
+    set.SubscribedEditorCoinSets.Remove(&hidden);
+    set.SubscribedEditorCoinSets.Remove(&shown);
+}
+
+TEST(Notices, AnArcRebuildsItsViewsBeforeItTellsThem) {
+    TSCoinCurveData arc;
+    CoinCurveWatcher view;
+    arc.SubscribedEditorCoinSets.Add(&view);
+    arc.Init(arc.Position(), arc.CurrentSpeed(), 6, 12, TSCoinCurveData::Jump::STANDARD, false);
+
+    const std::vector<std::pair<std::function<void()>, Told>> cases{
+        {[&] { arc.SetJumpType(TSCoinCurveData::Jump::SPRING); }, {"remove", "add 0", "jump SPRING"}},
+        {[&] { arc.SetJumpType(TSCoinCurveData::Jump::SPRING); }, {}},
+        {[&] { arc.SetFromCenter(true); }, {"remove", "add 0", "centred true"}},
+        {[&] { arc.SetCurrentSpeed(0.5f); }, {"remove", "add 0", "position 0"}},
+        {[&] { arc.SetMaxCoins(20); }, {"remove", "add 0", "position 0"}},
+        {[&] {
+             arc.SetPosition({0, 0, 5});
+         },
+         {"remove", "add 5", "position 5"}},
+        // Made twice, it still answers once.
+        {[&] { TSSettings::OnCoinSettingsChanged.Raise(); }, {"remove", "add 5", "position 5"}},
+        {[&] { arc.OnJumpTypeChanged(); }, {"jump SPRING"}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        cases[i].first();
+        EXPECT_EQ(view.Take(), cases[i].second) << "case " << i;
+    }
+    arc.SubscribedEditorCoinSets.Remove(&view);
+}
+
+TEST(Notices, ObstaclesAndPickupsTellTheValuesTheyHold) {
+    TSObstacleData obstacle;
+    ObstacleWatcher obstacleView;
+    obstacle.SubscribedObstacles.Add(&obstacleView);
+    obstacle.SetSpeed(2);
+    obstacle.SetSpeed(2);
+    obstacle.SetEndPosition({0, 0, 4});
+    obstacle.SetStartRotation({0, 90, 0});
+    obstacle.SetObsType(VKObstacleType::JUMP2);
+    obstacle.CreateNewCoinSet();
+    obstacle.OnHitSoundChanged();
+    obstacle.OnRotationActivationDistanceChanged();
+    EXPECT_EQ(obstacleView.Take(), (Told{"speed 2", "positions 0 4", "rotations 90 0", "type JUMP2", "coin set created",
+                                         "hit DEFAULT", "rotation activation 0"}));
+    EXPECT_EQ(TSObstacleData(obstacle).SubscribedObstacles.Count(), 0u);
+
+    TSPowerupData powerup;
+    PickupWatcher<TSPowerupData> powerupView;
+    powerup.SubscribedPowerups.Add(&powerupView);
+    powerup.SetPowType(PowerUpType::Magnet);
+    powerup.SetSpawnChance(12.5f);
+    powerup.SetUseGlobalChance(true);
+    powerup.SetPosition({1.5f, 0, 0});
+    powerup.OnTypeChanged();
+    EXPECT_EQ(powerupView.Take(), (Told{"type Magnet", "chance 12.5", "global true", "position 1.5", "type Magnet"}));
+
+    TSPortalData portal;
+    PickupWatcher<TSPortalData> portalView;
+    portal.SubscribedPortals.Add(&portalView);
+    portal.SetPowType(PortalType::Aztec);
+    portal.OnSpawnChanceChanged();
+    EXPECT_EQ(portalView.Take(), (Told{"type Aztec", "chance 0"}));
+    EXPECT_EQ(TSPortalData(portal).SubscribedPortals.Count(), 0u);
 }
 
 }  // namespace

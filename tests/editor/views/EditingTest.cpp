@@ -160,4 +160,35 @@ TEST_F(Editing, TilesAreReorderedAndTheirTrianglesCounted) {
     Play("expect 'Second' Sequential Poly Count: 25001");
 }
 
+TEST_F(Editing, OnlyATileThatMovesMarksItsSegment) {
+    TSSegmentInstance& segment = First();
+    segment.IsDirty = false;
+    segment.MoveTileUpList(*segment.Tiles().front());
+    segment.MoveTileDownList(*segment.Tiles().back());
+    EXPECT_FALSE(segment.IsDirty);
+    segment.MoveTileDownList(*segment.Tiles().front());
+    EXPECT_TRUE(segment.IsDirty);
+    EXPECT_EQ(segment.Entry().tiles, (std::vector<std::string>{"B", "A", "A"}));
+
+    const int shown = CountObjects("Env/");
+    segment.AddTileToSegment(std::make_unique<TSTileInstance>(Main().GetTileByName("B")), false);
+    EXPECT_EQ(CountObjects("Env/"), shown) << "it waits for the next rebuild";
+    segment.SetCellTheme(segment.CellTheme());
+    RunFrames(1);
+    EXPECT_EQ(CountObjects("Env/"), shown + 1);
+    EXPECT_EQ(segment.Tiles().back()->_GetWorldPosition(), Vec3(0, 0, 3 * 39.95f));
+}
+
+TEST_F(Editing, TheTrianglesOfATileFollowItsItems) {
+    Select(ViewOfA());
+    const int avoid = Obstacle()._PolyCount;
+    Play(fmt::format("expect AVOID1: {}\nabsent Coins:", avoid));
+    TileA().CreateNewObstacle();
+    TileA().CreateNewCoinCurve();
+    const int coins = ViewOfA().EditorCoinCurves.at(0)->_PolyCount;
+    Play(fmt::format("expect AVOID1: {}\nexpect Coins: {}", 2 * avoid, coins));
+    TileA().RemoveObstacle(*TileA().Obstacles.at(0));
+    Play(fmt::format("expect AVOID1: {}\nexpect Polys: {}", avoid, ViewOfA()._GetPolyCountIncludingChildren()));
+}
+
 }  // namespace

@@ -30,6 +30,7 @@ void PickupSlotInstance<Record>::DrawSpawnChanceWidget() {
 
 template <class Record>
 void PickupSlotInstance<Record>::_UpdateGUIWidgets() {
+    m_TypeDropDown.SetSelectedItemIndex(static_cast<int>(Data->PowType()));
     ItemInstance::_UpdateGUIWidgets();
     if (Strings::ParseFloat(m_SpawnChanceStr) != Data->SpawnChance())
         m_SpawnChanceStr = GeneralText(Data->SpawnChance());

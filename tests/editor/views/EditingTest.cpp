@@ -179,6 +179,23 @@ TEST_F(Editing, OnlyATileThatMovesMarksItsSegment) {
     EXPECT_EQ(segment.Tiles().back()->_GetWorldPosition(), Vec3(0, 0, 3 * 39.95f));
 }
 
+TEST_F(Editing, ATileLeavesItsSegmentOrTheWorkspaceAndStopsFollowingItsRecord) {
+    const size_t views = TileA().SubscribedTiles.Count();
+    First().IsDirty = false;
+    Select(*First().Tiles().at(2));
+    Play("tap Remove Tile From Segment\nwait 0.1");
+    EXPECT_EQ(First().Entry().tiles, (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(First().IsDirty);
+    EXPECT_TRUE(Main().Selection().empty());
+    EXPECT_EQ(TileA().SubscribedTiles.Count(), views - 1);
+
+    Main().AddToWorkspace(std::make_unique<TSTileInstance>(Main().GetTileByName("A")));
+    EXPECT_EQ(TileA().SubscribedTiles.Count(), views);
+    Play("wait 1\ntap Remove Tile From Workspace\nwait 0.1\nabsent Tile Inspector");
+    EXPECT_EQ(TileA().SubscribedTiles.Count(), views - 1);
+    EXPECT_EQ(First().Entry().tiles, (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(Editing, TheTrianglesOfATileFollowItsItems) {
     Select(ViewOfA());
     const int avoid = Obstacle()._PolyCount;

@@ -3,6 +3,7 @@
 #include "app/sturdy/Monkey.h"
 #include "app/sturdy/Sturdy.h"
 #include "driver/GameTest.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "player/state/GameData.h"
 #include "world/run/csVeskRun.h"
@@ -75,15 +76,21 @@ protected:
 TEST_F(LongPlayTest, ObjectsAndMemoryStayLevelAcrossDeathsRevivesPortalsAndRebases) {
     Play("give ArcticUnlocked 1\ngive AztecUnlocked 1\ngive SpookyTownUnlocked 1");
     LaunchAsRegular();
+    const int firstFrame = Time::FrameCount();
+    const auto minutesPlayed = [&] { return (Time::FrameCount() - firstFrame) / (60.0 * 60.0); };
     PlayARound();
     PlayARound();
     const size_t objects = Scenes::ObjectCount(), bytes = BytesInUse();
+    std::printf("After %.1f minutes: %zu objects, %.1f MB in use\n", minutesPlayed(), objects, bytes / 1e6);
     const int rounds = Length(2, 24);
     for (int round = 0; round < rounds; ++round) {
         PlayARound();
         ASSERT_LT(Scenes::ObjectCount(), objects + 50) << "round " << round;
         ASSERT_LT(BytesInUse(), bytes + bytes / 50) << "round " << round;
     }
+    std::printf("After %.1f minutes: %zu objects, %.1f MB in use\n", minutesPlayed(), Scenes::ObjectCount(),
+                BytesInUse() / 1e6);
     EXPECT_GT(m_Worlds.size(), 1U);
     EXPECT_GE(m_Rebases, rounds);
+    EXPECT_GE(minutesPlayed(), Length(0, 120));
 }

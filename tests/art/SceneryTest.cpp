@@ -115,6 +115,54 @@ TEST_F(SceneryTest, TilesKeepToTheBudgetAndLeaveTheLanesClear) {
     }
 }
 
+TEST_F(SceneryTest, TheGroundBesideTheRoadHasNoHolesWhenSeenFromAbove) {
+    constexpr float Cell = 4;
+    for (const char* theme : Themes) {
+        for (const char* set : {"Inner", "Outer", "Park"}) {
+            for (const char* name : {"StraightTile1", "StraightTile2", "StraightTile3", "StartTile", "ResurectTile"}) {
+                const std::string path = fmt::format("Worlds/{}/{}/{}", theme, set, name);
+                SCOPED_TRACE(path);
+                // The faces that look up, sorted by the cells of a grid on the ground that they lie over.
+                std::map<std::pair<int, int>, std::vector<std::array<Vec2, 3>>> cells;
+                for (const Model::Node& node : Model::Load(path).nodes) {
+                    if (node.position != Vec3(0)) continue;
+                    for (const Model::Part& part : node.parts) {
+                        const auto& vertices = part.mesh->Vertices();
+                        const auto& indices = part.mesh->Indices();
+                        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                            const Vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
+                                       c = vertices[indices[i + 2]].position;
+                            if (glm::cross(b - a, c - a).y <= 0) continue;
+                            const std::array<Vec2, 3> flat{Vec2(a.x, a.z), Vec2(b.x, b.z), Vec2(c.x, c.z)};
+                            const Vec2 low = glm::floor(glm::min(flat[0], glm::min(flat[1], flat[2])) / Cell);
+                            const Vec2 high = glm::floor(glm::max(flat[0], glm::max(flat[1], flat[2])) / Cell);
+                            for (int x = static_cast<int>(low.x); x <= static_cast<int>(high.x); ++x) {
+                                for (int z = static_cast<int>(low.y); z <= static_cast<int>(high.y); ++z)
+                                    cells[{x, z}].push_back(flat);
+                            }
+                        }
+                    }
+                }
+                const auto isCovered = [&](Vec2 point) {
+                    const Vec2 cell = glm::floor(point / Cell);
+                    for (const auto& [a, b, c] : cells[{static_cast<int>(cell.x), static_cast<int>(cell.y)}]) {
+                        const auto side = [&](Vec2 from, Vec2 to) {
+                            return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+                        };
+                        if (side(a, b) <= 0 && side(b, c) <= 0 && side(c, a) <= 0) return true;
+                        if (side(a, b) >= 0 && side(b, c) >= 0 && side(c, a) >= 0) return true;
+                    }
+                    return false;
+                };
+                for (const float x :
+                     {-33.0f, -24.0f, -16.0f, -10.0f, -6.0f, -3.5f, 3.5f, 6.0f, 10.0f, 16.0f, 24.0f, 33.0f}) {
+                    for (float z = -19; z <= 19; z += 1.9f) EXPECT_TRUE(isCovered({x, z})) << x << ", " << z;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SceneryTest, ATileIsFloorFromEndToEnd) {
     Place("Worlds/Aztec/Outer/TransitionTileTunnel", Vec3(0));
     for (Vec3 start : {Vec3(-2.9f, 1, -20.4f), Vec3(2.9f, 1, 20.4f)}) {

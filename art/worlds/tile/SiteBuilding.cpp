@@ -26,6 +26,11 @@ bool FacesRunCamera(const Triangle& triangle) {
     return false;
 }
 
+/// The editor's camera looks down on the ground from high above, so it sees what faces up.
+bool FacesSky(const Triangle& triangle) {
+    return triangle.Normal().y > 0.25f;
+}
+
 Colour WaterColour(const Water& water, float depth) {
     return depth < 0.3f ? Mix(water.foam, water.shallow, depth / 0.3f)
                         : Mix(water.shallow, water.deep, (depth - 0.3f) / 1.7f);
@@ -142,7 +147,9 @@ Model Site::Build(bool seenFromMenu) {
     Mesh ground = Ground(seenFromMenu) + m_First.road(dice).At(0, 0, -HalfTile);
     ground = WithShade(ground + m_Second.road(dice));
     if (!seenFromMenu) {
-        for (Mesh* mesh : {&ground, &m_Props, &m_Floating}) *mesh = mesh->Without(std::not_fn(FacesRunCamera));
+        ground =
+            ground.Without([](const Triangle& triangle) { return !FacesRunCamera(triangle) && !FacesSky(triangle); });
+        for (Mesh* mesh : {&m_Props, &m_Floating}) *mesh = mesh->Without(std::not_fn(FacesRunCamera));
     }
     // Props come first: they hide ground, and what is hidden costs less to draw.
     Model model(WithLight(Bendable(m_Props) + ground));

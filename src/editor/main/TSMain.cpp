@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float FarClip = 1500;
-constexpr float NarrowestDesktop = 640;
 
 /// The editor wants the whole window, the arrow keys as keys, and a straight, clear world.
 void UseEditorView(bool isEditor) {
@@ -98,7 +97,7 @@ void TSMain::FrameStep() {
 
 void TSMain::LateStep() {
     if (PlayTest::IsInTestingMode) return;
-    Gui::RunPass([this] { Screen::Size().x < NarrowestDesktop ? DrawLivePanel() : DrawDesktop(); });
+    Gui::RunPass([this] { Screen::Size().x < TSSettings::NarrowestDesktop ? DrawLivePanel() : DrawDesktop(); });
     HasInteractedWithGUILastFrame |= Gui::HasPointer();
     // After the pass, which alone knows whether the click was its own.
     if (Input::WentDown(MouseButton::Left) && !HasInteractedWithGUILastFrame) PickInScene();

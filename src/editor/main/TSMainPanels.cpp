@@ -16,7 +16,7 @@ namespace {
 constexpr float ToolHeight = 30;
 constexpr float ToolGroupGap = 24;
 constexpr float NoteMargin = 8;
-constexpr float NoteWidth = 400;
+constexpr float NoteWidth = 400, NarrowestNote = 150;
 
 constexpr std::string_view Shortcuts[] = {
     "Up, Down, Left, Right - Move Camera (+Ctrl = Rotate Camera)",
@@ -54,9 +54,14 @@ void TSMain::DrawDesktop() {
     HasInteractedWithGUILastFrame |= DrawToolbox();
     HasInteractedWithGUILastFrame |= DrawHierarchy();
     // All inspectors have one place, so the view that was selected last has it.
-    if (const auto selection = Selection(); !selection.empty()) DrawInspectorWindow(selection.back());
+    const auto selection = Selection();
+    if (!selection.empty()) DrawInspectorWindow(selection.back());
 
-    const Rect note{TSSettings::ToolboxWidth + NoteMargin, NoteMargin, NoteWidth, 0};
+    // The note lies over the scene, and on a small screen it narrows and wraps to keep clear of the panels.
+    const float left = TSSettings::ToolboxWidth + NoteMargin;
+    const float right = Screen::Size().x - TSSettings::HierarchyWidth -
+                        (selection.empty() ? 0 : TSSettings::InspectorWidth) - NoteMargin;
+    const Rect note{left, NoteMargin, std::clamp(right - left, NarrowestNote, NoteWidth), 0};
     Gui::Area("Status", note, Gui::Look::Note, [this] {
         DrawStatus();
         DrawHelp();
@@ -137,16 +142,19 @@ void TSMain::DrawLivePanel() {
     const Vec2 screen = Screen::Size();
     Gui::Area("Live", {0, 0, screen.x, screen.y}, Gui::Look::Panel, [&] {
         if (TSDataStore::IsDownloadingNewData) return TSUtility::Label("Downloading");
-        if (!m_LastUpdateTime) {
+        // Without a level store the track is the one from the tracks folder, and there is nothing to wait for.
+        if (!m_LastUpdateTime && TSDataStore::HasServer()) {
             if (Gui::Button("Download", Vec2(Gui::Fill))) Defer(*this, [] { TSDataStore::Instance().Load(); });
             return;
         }
+        Detail(fmt::format("A window {} pixels wide shows all of the editor.", TSSettings::NarrowestDesktop));
         float& speed = PlayTest::TestingSpeed;
         Gui::Space(screen.y / 5);
         speed = Gui::Slider("Speed", speed, GameConstants::MinSpeed, GameConstants::MaxSpeed);
         IsIncrementingSpeed = speed <= GameConstants::MinSpeed;
         TSUtility::Label(IsIncrementingSpeed ? "Speed: Incrementing" : fmt::format("Speed: {:.3f}", speed));
         const Rect lowerHalf{0, screen.y / 2, screen.x, screen.y / 2};
-        if (Gui::ButtonAt(lowerHalf, fmt::format("Play! {}", m_LastUpdateTime->ToString()))) Defer(&TSMain::StartTest);
+        const std::string play = m_LastUpdateTime ? fmt::format("Play! {}", m_LastUpdateTime->ToString()) : "Play!";
+        if (Gui::ButtonAt(lowerHalf, play)) Defer(&TSMain::StartTest);
     });
 }

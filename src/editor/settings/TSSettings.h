@@ -20,6 +20,8 @@ public:
     static constexpr float DialogWidth = 400;
     static constexpr float DialogHeight = 150;
     static constexpr float CoinDialogWidth = 200;
+    /// A narrower window has room only for the play test's panel.
+    static constexpr float NarrowestDesktop = 640;
 
     // Camera
     static constexpr float CameraHeightDamping = 20;

@@ -41,6 +41,10 @@ TSDataStore& TSDataStore::Instance() {
     return store;
 }
 
+bool TSDataStore::HasServer() {
+    return ApiUrl().has_value();
+}
+
 void TSDataStore::Add(const std::string& name, const std::string& text, bool isTile) {
     Log::Info("{} {} {}", name, text, isTile ? "True" : "False");
     if (!ApiUrl()) return;

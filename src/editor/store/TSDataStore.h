@@ -34,6 +34,8 @@ public:
     Signal<const std::string&, const std::string&, bool> OnRenameSuccess;
 
     static TSDataStore& Instance();
+    /// Whether a server has been set; without one there is nothing to download.
+    static bool HasServer();
 
     /// Creates or replaces the entry.
     void Add(const std::string& name, const std::string& text, bool isTile);

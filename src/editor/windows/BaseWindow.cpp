@@ -22,6 +22,11 @@ Rect BaseWindow::Centred(float width, float height) {
     return {middle.x - width / 2, middle.y - height / 2, width, height};
 }
 
+Rect BaseWindow::AboveMiddle(float width, float height) {
+    const Rect centred = Centred(width, height);
+    return {centred.x, centred.y - height / 2, width, height};
+}
+
 Rect BaseWindow::BesideToolbox(float width, float height) {
     return {TSSettings::ToolboxWidth, Screen::Size().y - height, width, height};
 }

@@ -42,6 +42,8 @@ protected:
     BaseWindow(std::string name, Rect rect);
 
     static Rect Centred(float width, float height);
+    /// With its foot on the middle of the screen.
+    static Rect AboveMiddle(float width, float height);
     /// At the foot of the screen.
     static Rect BesideToolbox(float width, float height);
 

@@ -6,7 +6,7 @@
 #include "world/environments/FernwayRunEnvironment.h"
 
 TestSettingsWindow::TestSettingsWindow()
-    : BaseWindow("Test Settings", Centred(TSSettings::DialogWidth, TSSettings::DialogHeight)) {
+    : BaseWindow("Test Settings", AboveMiddle(TSSettings::DialogWidth, TSSettings::DialogHeight)) {
     if (PlayTest::testEnvironment) tempCellTheme = PlayTest::testEnvironment->theme;
 }
 

@@ -21,6 +21,7 @@ public:
     /// Does not raise the event.
     void SetPosition(Vec3 position);
     void UpdateStrings();
+    void SendOnPositionChanged(Vec3 position) { OnPositionChanged.Raise(position); }
 
 private:
     std::string m_Name;

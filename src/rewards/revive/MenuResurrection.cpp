@@ -35,7 +35,7 @@ constexpr std::array<Bonus, 9> BonusRotation{{
     {"FREE \n Super Boost", "rocket", [] { PlayerData::SuperBoost += 1; }},
     {},
     {},
-    {"FREE \n Score Boost", "scoreMultiplier", [] { PlayerData::ScoreBoost += 1; }},
+    {"FREE \n Score Boost", "scoreBoost", [] { PlayerData::ScoreBoost += 1; }},
     {"1000 \n Coins", "coinPile", [] { PlayerData::Coins += 1000; }},
     {},
     {},

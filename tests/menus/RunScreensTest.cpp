@@ -2,6 +2,7 @@
 #include "menus/endofrun/MenuEndOfLevel.h"
 #include "menus/hud/MenuPlay.h"
 #include "menus/hud/TutorialPrompt.h"
+#include "missions/random/MissionDropDown.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Ui.h"
@@ -98,6 +99,35 @@ TEST_F(RunScreensTest, NotificationsDropDownInTurn) {
     EXPECT_EQ(LabelOf("NotificationTitle"), "Second");
     Play("check\nkey Escape\ntap ResumeButton\nwait 1");
     EXPECT_FALSE(IsVisible("NotificationTitle"));
+}
+
+TEST_F(RunScreensTest, TheMissionBannerMakesRoomForTheDropDown) {
+    StartRun();
+    const auto rectOf = [](std::string_view name, std::string_view holding) {
+        for (const WidgetInfo& widget : Canvas::VisibleWidgets()) {
+            if (widget.name == name && widget.object->Find(holding)) return widget.screenRect;
+        }
+        ADD_FAILURE() << name << " is not on screen";
+        return Rect{};
+    };
+    const auto overlap = [](Rect a, Rect b) { return a.y < b.Max().y && b.y < a.Max().y; };
+    const auto banner = [&] { return rectOf("holder", "missionDesc"); };
+    const auto dropDown = [&] { return rectOf("NotificationObject", "NotificationTitle"); };
+
+    MissionDropDown::instance->Show("Jump 1 times in a single run", 50, 3);
+    RunSeconds(1);
+    const Rect alone = banner();
+    Menus().SendNotification("Found one", "a letter");
+    RunSeconds(1);
+    EXPECT_FALSE(overlap(banner(), dropDown()));
+    EXPECT_TRUE(overlap(alone, dropDown()));
+    RunSeconds(1.5f);
+    EXPECT_FALSE(overlap(banner(), dropDown()));
+
+    RunSeconds(6);
+    MissionDropDown::instance->Show("Jump 1 times in a single run", 50, 3);
+    RunSeconds(1);
+    EXPECT_EQ(banner(), alone);
 }
 
 TEST_F(RunScreensTest, TheLetterTilesFollowTheWordOfTheDay) {

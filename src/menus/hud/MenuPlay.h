@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ public:
     void UpdatePowerups();
 
     void ShowNotification(const std::string& title, const std::string& description);
+    /// The lower edge of the drop-down in canvas space, while it is on screen; other banners keep clear of it.
+    std::optional<float> DropDownBottom() const;
     void DisplayLetterNotification();
     void ShowDropDown();
     void ShowLetters();

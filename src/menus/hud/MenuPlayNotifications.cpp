@@ -56,6 +56,11 @@ Routine MenuPlay::DropDownNotification() {
     }
 }
 
+std::optional<float> MenuPlay::DropDownBottom() const {
+    if (!NotificationObject || !NotificationObject->IsActiveInHierarchy()) return std::nullopt;
+    return UiRect::Of(*NotificationObject).WorldCorners()[0].y;
+}
+
 void MenuPlay::ResetNotifications() {
     m_DropDown.Stop();
     notificationQueue.clear();

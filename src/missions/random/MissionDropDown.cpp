@@ -1,5 +1,7 @@
 #include "missions/random/MissionDropDown.h"
 
+#include "menus/hud/MenuPlay.h"
+#include "menus/stack/NMenuManager.h"
 #include "missions/Sweep.h"
 #include "platform/ui/Ui.h"
 
@@ -9,6 +11,8 @@ constexpr float HiddenHeight = 400;
 constexpr float DropSpeed = 2;
 constexpr float RiseSpeed = 1;
 constexpr float SecondsOnShow = 3;
+/// Between the banner and the run's own drop-down when both are out.
+constexpr float StackGap = 8;
 
 }  // namespace
 
@@ -39,13 +43,21 @@ void MissionDropDown::Show(const std::string& description, int coinReward, int x
 Routine MissionDropDown::DropAndRise() {
     holder->SetActive(true);
     co_await Slide(HiddenHeight, 0, DropSpeed);
-    co_await Seconds(SecondsOnShow);
+    co_await Sweep(1 / SecondsOnShow, [this](float) { Place(0); });
     co_await Slide(0, HiddenHeight, RiseSpeed);
     holder->SetActive(false);
 }
 
 Routine MissionDropDown::Slide(float from, float to, float speed) {
-    return Sweep(speed, [=, this](float t) {
-        UiRect::Of(*holder).SetAnchoredPosition(targetPosition + Vec2(0, Lerp(from, to, t)));
-    });
+    return Sweep(speed, [=, this](float t) { Place(Lerp(from, to, t)); });
+}
+
+void MissionDropDown::Place(float lift) {
+    UiRect& rect = UiRect::Of(*holder);
+    rect.SetAnchoredPosition(targetPosition);
+    // A word letter or a notice of the run may be showing where the banner rests: the banner then rests below it.
+    const MenuPlay* hud = NMenuManager::Manager ? NMenuManager::Manager->GetMenuPlay() : nullptr;
+    const auto dropDownBottom = hud ? hud->DropDownBottom() : std::nullopt;
+    const float overlap = dropDownBottom ? rect.WorldCorners()[1].y - (*dropDownBottom - StackGap) : 0;
+    rect.SetAnchoredPosition(targetPosition + Vec2(0, lift - std::max(overlap, 0.0f)));
 }

@@ -21,6 +21,8 @@ private:
 
     Routine DropAndRise();
     Routine Slide(float from, float to, float speed);
+    /// Puts the banner this far above its resting place, which lies below the run's drop-down while that is out.
+    void Place(float lift);
 
     Handle<SceneObject> holder;
     Handle<Text> missionDesc, coins, xp;

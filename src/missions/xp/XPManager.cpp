@@ -9,6 +9,8 @@
 #include "platform/net/RemoteConfig.h"
 #include "platform/scene/SceneObject.h"
 #include "profile/PlayerData.h"
+#include "rewards/chests/ChestOpening.h"
+#include "rewards/scratchcards/ScratchcardMenu.h"
 
 namespace {
 
@@ -110,6 +112,8 @@ Routine XPManager::WaitUntilMainMenu() {
         const NMenuManager& menus = *NMenuManager::Manager;
         const bool inShop = menus.m_MenuShop->IsPanelShowing();
         if ((!inShop && !menus.m_MenuMain2->IsPanelShowing()) || menus.XPLevelUp->IsPanelShowing()) continue;
+        // A chest or a scratch card covers the screen beneath it without taking it off the stack.
+        if (menus.chestOpeningPopup->IsPanelShowing() || menus.scratchcardPopup->IsPanelShowing()) continue;
         if (inShop) menus.m_MenuShop->Show();
         menus.XPLevelUp->Show();
     }

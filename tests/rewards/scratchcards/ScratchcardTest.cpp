@@ -56,13 +56,14 @@ TEST_F(ScratchcardTest, QuittingPaysTheRevealedCardAndKeepsTheRest) {
     EXPECT_EQ(PlayerData::ScratchCards, 1);
 }
 
-TEST_F(ScratchcardTest, ACardFromAChestOutlastsALevelUpAndReturnsToTheShop) {
+TEST_F(ScratchcardTest, ALevelUpFromAChestWaitsForTheCardsThatFollowIt) {
     Play("give ChestAdNumber 1\ntap Shop\ntap adChest\nexpect TAP ANYWHERE TO OPEN\ntap screenTap\nwait 4");
     PlayerData::TargetXP = 8;
-    Play("give ScratchCards 1\ngive currentXP 8\ntap screenTap\nexpect LEVEL UP\nwait 6\ntap exitButton");
+    Play("give ScratchCards 1\ngive currentXP 8\ntap screenTap\nwait 2\nabsent LEVEL UP");
     PlayerData::TargetXP = 1000;
     Scratch();
-    Play("wait 4\nassert ScratchCards = 0\nassert menu = NewShopMenu\ntap adChest");
+    Play("wait 4\nassert ScratchCards = 0\nassert menu = NewShopMenu\nexpect LEVEL UP\nwait 6\ntap exitButton");
+    Play("tap adChest");
 }
 
 TEST(ScratchPrizeTest, EachBandOfTheRollPaysWhatItsTextSays) {

@@ -64,6 +64,12 @@ TEST_F(StackTest, TheCountersFollowTheProfileAndOpenTheShopFromTheMainMenuOnly) 
     LaunchAsRegular();
     Play("give Coins 4321\nexpect 4321\ntap Characters\ntap coinsButton\nassert menu = MenuCharacterSelect");
     Play("tap BackButton\ntap gemsButton\nassert menu = NewShopMenu");
+
+    // A scratch card in front of the main menu keeps the shop shut until it is played.
+    Play("tap homeButton\ngive ScratchCards 1");
+    Menus().ClearToMainMenu();
+    Play("expect Scratch to reveal your prize!\nwait 1\ntap coinsButton\nwait 0.5\nassert menu = MenuMain2");
+    EXPECT_FALSE(IsVisible("ShopSign0"));
 }
 
 TEST_F(StackTest, BackOnTheMainMenuClosesThePopupAndThenAsksBeforeQuitting) {

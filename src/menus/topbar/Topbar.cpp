@@ -6,6 +6,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
+#include "rewards/chests/ChestOpening.h"
+#include "rewards/scratchcards/ScratchcardMenu.h"
 
 void Topbar::Assemble() {
     const Layout layout = Layout::Load("Topbar");
@@ -68,7 +70,10 @@ void Topbar::ShowSettings() {
 }
 
 bool Topbar::CanOpenStore() {
-    return NMenuManager::Manager->Top() == NMenuManager::Manager->m_MenuMain2;
+    const NMenuManager& menus = *NMenuManager::Manager;
+    // A chest or a scratch card stands in front of the main menu without going on the stack, and would hide the shop.
+    const bool isCovered = menus.chestOpeningPopup->IsPanelShowing() || menus.scratchcardPopup->IsPanelShowing();
+    return menus.Top() == menus.m_MenuMain2 && !isCovered;
 }
 
 void Topbar::OpenStore() {

@@ -23,7 +23,7 @@ public:
 
     void ShowXP();
     void ShowSettings();
-    /// Opens the shop, but only from the main menu.
+    /// Opens the shop, but only from the main menu, and not while a chest or a scratch card covers it.
     void OpenStore();
 
 private:

@@ -62,6 +62,8 @@ void DailyTaskManager::Assemble() {
 void DailyTaskManager::CreationStep() {
     Manager = this;
     SetUpWordHuntDays();
+    if (RewardsOwed < 0 || !NextRewardDay()) RewardsOwed = 0;
+    showWordCompletePopup = RewardsOwed > 0;
     m_CurrentWord = Strings::ToLower(StoredWord.Get());
     if (!CanBeHunted(m_CurrentWord) || (!WordAvailable() && TimeToNextWord() <= TimeSpan())) return ResetWord();
 
@@ -99,6 +101,12 @@ void DailyTaskManager::Save() {
 }
 
 // The reward days
+
+void DailyTaskManager::RewardClaimed() {
+    if (RewardsOwed > 0) RewardsOwed -= 1;
+    if (!NextRewardDay()) RewardsOwed = 0;
+    showWordCompletePopup = showWordCompletePopup || RewardsOwed > 0;
+}
 
 void DailyTaskManager::SetUpWordHuntDays() {
     for (const char* code : RewardCodes) {
@@ -160,6 +168,7 @@ void DailyTaskManager::CompleteWord() {
     PlayerData::TimeUntilNextWord = Clock::UtcNow().AddDays(1).ToString();
     menu->ClearLetters();
     showWordCompletePopup = true;
+    RewardsOwed += 1;
     Save();
     PlayerData::WordAvailable = false;  // Last, because it flushes the store.
 }

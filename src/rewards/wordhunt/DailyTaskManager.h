@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Template.h"
+#include "profile/Saved.h"
 
 class MenuDailyTask;
 class RewardDay;
@@ -29,6 +30,9 @@ public:
     int m_WordLetterIndex = 0;
     /// Set from the last letter until the end of a run offers the reward.
     bool showWordCompletePopup = false;
+    /// Finished words whose reward is not claimed yet. It is stored, so that a reward outlives a process that dies
+    /// before the end of its run.
+    static inline Saved<int> RewardsOwed{"WordRewardsOwed"};
     std::vector<Handle<RewardDay>> DaysOnMainPage;
 
     /// Whether a word is in progress.
@@ -49,6 +53,8 @@ public:
     void KillLetter();
 
     void ResetWord();
+    /// The reward of one finished word has been paid; the next end of a run offers any other that is owed.
+    void RewardClaimed();
     void SetRewardDayCompleted() const;
     void Save();
 

@@ -32,6 +32,7 @@ void WordHuntRewardPopup::Show() {
 void WordHuntRewardPopup::GiveReward() {
     if (const RewardDay* day = std::exchange(rewardDay, nullptr)) {
         day->ClaimRewards();
+        DailyTaskManager::Manager->RewardClaimed();
         GameAudioController::PlayGemReward1();
     }
     panel->SetActive(false);
@@ -40,5 +41,8 @@ void WordHuntRewardPopup::GiveReward() {
 void WordHuntRewardPopup::OnQuit() {
     DailyTaskManager& hunt = *DailyTaskManager::Manager;
     if (std::exchange(hunt.showWordCompletePopup, false)) rewardDay = hunt.NextRewardDay();
-    if (const RewardDay* day = std::exchange(rewardDay, nullptr)) day->ClaimRewards();
+    if (const RewardDay* day = std::exchange(rewardDay, nullptr)) {
+        day->ClaimRewards();
+        hunt.RewardClaimed();
+    }
 }

@@ -75,6 +75,21 @@ TEST_F(WordHuntTest, TheNextWordWaitsADayAndForTheRunToEnd) {
     EXPECT_EQ(Hunt().GetCurrentProgress(), "");
 }
 
+TEST_F(WordHuntTest, AFinishedWordsRewardOutlivesAProcessThatDiesBeforeItIsClaimed) {
+    StoreWord("run", 2);
+    LaunchAsRegular();
+    Play("give Coins 0\ntap PLAY\nuntil DailyWordsCompleted = 1");
+    ReloadScene();  // As after a process killed in the run: it never quit.
+    Play("tap PLAY\nwait 1\nswipe left\nuntil menu = MenuEndOfLevel\nexpect Your reward for day 1");
+    ReloadScene();  // And once more with the popup on screen.
+    Play("tap PLAY\nwait 1\nswipe left\nuntil menu = MenuEndOfLevel\nexpect Your reward for day 1\ntap exitButton");
+    Play("assert DayCompleted = 1\nassert Gems = 1");
+
+    ReloadScene();
+    Play("tap PLAY\nwait 1\nswipe left\nuntil menu = MenuEndOfLevel\nwait 1\nabsent Your reward");
+    EXPECT_EQ(PlayerData::DayCompleted, 1);
+}
+
 TEST_F(WordHuntTest, DamagedProgressStillLeavesAWordToHunt) {
     LaunchAsRegular();
     const std::tuple<std::string, int, std::string> cases[] = {

@@ -90,10 +90,8 @@ void NewShopMenu::FrameStep() {
 
 void NewShopMenu::Show() {
     const bool inTutorial = !PlayerData::CompletedChestTutorial;
-    if (inTutorial) {
-        if (PlayerData::ChestAdNumber <= 0) PlayerData::ChestAdNumber = 1;
-        shopScrollRect->ScrollToStart();
-    }
+    if (inTutorial && PlayerData::ChestAdNumber <= 0) PlayerData::ChestAdNumber = 1;
+    shopScrollRect->ScrollToStart();  // The chests lead the list, and the chests button comes here for them.
     shopScrollRect->SetEnabled(!inTutorial);
     chestOnlyBlocker->SetActive(inTutorial);
     UpdateBoostAmount();

@@ -70,6 +70,22 @@ TEST_F(BuyingTest, AnOwnedChestOpensForNothing) {
     EXPECT_TRUE(Menus().chestOpeningPopup->IsPanelShowing());
 }
 
+TEST_F(BuyingTest, TheChestsButtonFindsTheChestsWhereverTheShopWasLeft) {
+    const auto chestY = [] {
+        for (const WidgetInfo& widget : Canvas::VisibleWidgets()) {
+            if (widget.name == "coinChest") return widget.screenRect.y;
+        }
+        return -1.0f;
+    };
+    LaunchAsRegular();
+    Play("tap Shop\nwait 0.5");
+    const float atTop = chestY();
+    Play("drag shopScrollRect 0 400\nwait 1");
+    ASSERT_NE(chestY(), atTop);
+    Play("tap homeButton\ntap ChestsButton\nwait 0.5");
+    EXPECT_EQ(chestY(), atTop);
+}
+
 TEST_F(BuyingTest, TheChestTutorialGivesOneChestHoweverOftenTheShopOpens) {
     LaunchAsRegular();
     Play("give CompletedChestTutorial 0\ntap coinsButton\nassert ChestAdNumber = 1\ntap homeButton");

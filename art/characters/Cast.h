@@ -2,6 +2,8 @@
 
 #include "characters/Figure.h"
 
+/// The figure of every character, and the hoverboards that ride under them.
+
 // The people.
 Figure Goldie();
 Figure Kai();

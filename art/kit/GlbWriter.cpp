@@ -1,8 +1,11 @@
 #include "kit/GlbWriter.h"
 
+#include <algorithm>
 #include <fstream>
 #include <span>
+#include <type_traits>
 
+#include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
 namespace {
@@ -21,6 +24,18 @@ constexpr std::array ChannelNames{"translation", "rotation", "scale"};
 
 Vec3 Mirrored(Vec3 vector) {
     return {-vector.x, vector.y, vector.z};
+}
+
+/// An item as bytes: a number as itself, a vector as its components, since vectors that start at zero are not trivially
+/// copyable as a whole.
+template <class T>
+const unsigned char* BytesOf(const T& item) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return reinterpret_cast<const unsigned char*>(&item);
+    } else {
+        static_assert(sizeof(T) == T::length() * sizeof(typename T::value_type));
+        return reinterpret_cast<const unsigned char*>(glm::value_ptr(item));
+    }
 }
 
 glm::vec4 MirroredRotation(Vec3 euler) {
@@ -198,7 +213,8 @@ private:
 
         primitive.attributes["POSITION"] = AddData(mesh.positions, TINYGLTF_TYPE_VEC3, TINYGLTF_TARGET_ARRAY_BUFFER);
         Extent extent{mesh.positions[0], mesh.positions[0]};
-        for (Vec3 position : mesh.positions) extent = {glm::min(extent.low, position), glm::max(extent.high, position)};
+        for (const Vec3& position : mesh.positions)
+            extent = {glm::min(extent.low, position), glm::max(extent.high, position)};
         m_File.accessors.back().minValues = Numbers(extent.low);
         m_File.accessors.back().maxValues = Numbers(extent.high);
 
@@ -276,7 +292,8 @@ private:
         view.byteLength = items.size() * sizeof(T);
         view.target = target;
         data.resize(view.byteOffset + (view.byteLength + 3) / 4 * 4);
-        std::memcpy(&data[view.byteOffset], items.data(), view.byteLength);
+        unsigned char* out = &data[view.byteOffset];
+        for (const T& item : items) out = std::copy_n(BytesOf(item), sizeof(T), out);
 
         gltf::Accessor& accessor = m_File.accessors.emplace_back();
         accessor.bufferView = int(m_File.bufferViews.size()) - 1;

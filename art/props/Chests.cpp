@@ -18,8 +18,9 @@ Mesh Heap(Colour colour, const std::function<Mesh(Dice&)>& piece) {
     Dice dice("Heap");
     const Mesh mound = Dome(1, colour, 10).Scale(1.6f, 0.5f, 1.15f).Mottled(0.1f);
     return mound + Many(14, [&](int i) {
-               const float x = float(i % 5 - 2) * 0.58f + dice.Spread(0.12f),
-                           z = float(i / 5 - 1) * 0.62f + dice.Spread(0.12f);
+               const int column = i % 5, row = i / 5;
+               const float x = float(column - 2) * 0.58f + dice.Spread(0.12f),
+                           z = float(row - 1) * 0.62f + dice.Spread(0.12f);
                return piece(dice).At(x, 0.56f - 0.14f * x * x - 0.25f * z * z, z);
            });
 }

@@ -48,7 +48,7 @@ std::vector<Vec3> SolidPoints(const Model& model) {
 
 Bounds Around(const std::vector<Vec3>& points) {
     Bounds bounds{points.at(0), points.at(0)};
-    for (Vec3 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    for (const Vec3& point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
     return bounds;
 }
 
@@ -165,7 +165,7 @@ TEST_F(SceneryTest, TheGroundBesideTheRoadHasNoHolesWhenSeenFromAbove) {
 
 TEST_F(SceneryTest, ATileIsFloorFromEndToEnd) {
     Place("Worlds/Aztec/Outer/TransitionTileTunnel", Vec3(0));
-    for (Vec3 start : {Vec3(-2.9f, 1, -20.4f), Vec3(2.9f, 1, 20.4f)}) {
+    for (const Vec3& start : {Vec3(-2.9f, 1, -20.4f), Vec3(2.9f, 1, 20.4f)}) {
         const auto hit = Physics::Raycast(start, Axis::Down, 2, FloorMask);
         ASSERT_TRUE(hit);
         EXPECT_NEAR(hit->point.y, 0, 1e-4f);

@@ -6,7 +6,7 @@ Mesh Panel(float width, float height, Colour colour) {
 
 Outline Archway(float width, float height) {
     Outline outline{{-width / 2, 0}, {width / 2, 0}};
-    for (Vec3 point : Arc(width / 2, 0, 180, 4)) outline.emplace_back(point.x, point.y + height - width / 2);
+    for (const Vec3& point : Arc(width / 2, 0, 180, 4)) outline.emplace_back(point.x, point.y + height - width / 2);
     return outline;
 }
 
@@ -91,7 +91,7 @@ Mesh StreetLamp(Colour iron, Colour light) {
 }
 
 Mesh Garland(const Mesh& ornament, const std::vector<Colour>& colours, Colour poles) {
-    constexpr int Ornaments = 11;
+    constexpr int Ornaments = 11, MiddleOrnament = Ornaments / 2;
     constexpr float Reach = 3.2f;
     // High enough for the camera of a runner on a roof.
     const auto cordAt = [](float x) { return Vec3(x, 5.25f + 0.05f * x * x, 0); };
@@ -99,7 +99,7 @@ Mesh Garland(const Mesh& ornament, const std::vector<Colour>& colours, Colour po
     for (int i = -3; i <= 3; ++i) cord.push_back(cordAt(i * Reach / 3));
     return Post(0.08f, 5.9f, poles).At(Reach, 0, 0).Mirror() + Tube(cord, {0.025f}, poles * 0.6f, 3) +
            Many(Ornaments, [&](int i) {
-               return ornament.Paint(colours[i % colours.size()]).At(cordAt((i - Ornaments / 2) * 0.54f));
+               return ornament.Paint(colours[i % colours.size()]).At(cordAt(float(i - MiddleOrnament) * 0.54f));
            });
 }
 
@@ -121,14 +121,14 @@ Mesh MarketStall(Dice& dice, Colour awning, Colour wood) {
 Mesh Rowboat(Colour hull, Colour stripe) {
     const auto level = [](float width, float y) {
         Path loop;
-        for (Vec2 p : Outline{{0, 1.3f},
-                              {-0.42f, 0.6f},
-                              {-0.5f, -0.3f},
-                              {-0.34f, -1.3f},
-                              {0.34f, -1.3f},
-                              {0.5f, -0.3f},
-                              {0.42f, 0.6f},
-                              {0, 1.3f}}) {
+        for (const Vec2& p : Outline{{0, 1.3f},
+                                     {-0.42f, 0.6f},
+                                     {-0.5f, -0.3f},
+                                     {-0.34f, -1.3f},
+                                     {0.34f, -1.3f},
+                                     {0.5f, -0.3f},
+                                     {0.42f, 0.6f},
+                                     {0, 1.3f}}) {
             loop.emplace_back(p.x * width, y * (p.y > 1 ? 1.3f : 1), p.y * (0.5f + width / 2));
         }
         return loop;

@@ -25,7 +25,7 @@ Mesh Strip(float left, float right, float near, float far, Colour colour) {
 /// The whole of a cross-section, from the left foot over the top to the right foot.
 Path Rib(const Outline& section, Vec2 scale, float z) {
     Path rib;
-    for (Vec2 point : section) rib.emplace_back(-point.x * scale.x, point.y * scale.y, z);
+    for (const Vec2& point : section) rib.emplace_back(-point.x * scale.x, point.y * scale.y, z);
     for (auto point = section.rbegin() + 1; point != section.rend(); ++point) rib.emplace_back(*point * scale, z);
     return rib;
 }
@@ -37,11 +37,12 @@ const Outline CaveSection{{4.7f, -0.6f}, {5.1f, 1.2f}, {4.7f, 2.9f}, {3.7f, 4.6f
 Mesh Flagstones(Dice& dice, const std::vector<Colour>& stones, Colour joints, int rows, float splitShare) {
     const float length = HalfTile / rows;
     return Many(rows * 3, [&](int i) {
+        const int lane = i % 3, row = i / 3;
         const auto stone = [&](float width) {
             const Colour colour = dice.Pick(stones);
-            return Flagstone(width, length, colour * dice(0.97f, 1.03f) * (i % 3 == 1 ? MiddleLaneLight : 1), joints);
+            return Flagstone(width, length, colour * dice(0.97f, 1.03f) * (lane == 1 ? MiddleLaneLight : 1), joints);
         };
-        const Vec3 centre((i % 3 - 1) * LaneWidth, 0, (i / 3 + 0.5f) * length);
+        const Vec3 centre(float(lane - 1) * LaneWidth, 0, (float(row) + 0.5f) * length);
         if (!dice.Chance(splitShare)) return stone(LaneWidth).At(centre);
         const float left = dice.Pick({0.45f, 1.05f}), right = LaneWidth - left;
         const Mesh pair = stone(left).At(-right / 2, 0, 0);
@@ -56,7 +57,7 @@ Mesh Boardwalk(Dice& dice, const std::vector<Colour>& planks, Colour gaps) {
         const float near = row * Length, far = near + Length;
         Mesh boards =
             Strip(-LanesEdge, LanesEdge, near, near + Gap, gaps) + Strip(0.73f, 0.77f, near + Gap, far, gaps).Mirror();
-        for (Vec2 span : {Vec2(-LanesEdge, -0.77f), Vec2(-0.73f, 0.73f), Vec2(0.77f, LanesEdge)}) {
+        for (const Vec2& span : {Vec2(-LanesEdge, -0.77f), Vec2(-0.73f, 0.73f), Vec2(0.77f, LanesEdge)}) {
             const Colour colour = dice.Pick(planks);
             boards += Strip(span.x, span.y, near + Gap, far, colour).Gradient(colour * 1.04f, colour * 0.95f, 2);
         }
@@ -80,7 +81,7 @@ Mesh Trail(Dice& dice, Colour track, Colour ridge, Colour verge, const Mesh& lit
     const auto across = [&](int row) {
         Dice wander{uint32_t(row % Rows)};
         Path points;
-        for (Vec2 line : Lines) points.emplace_back(line.x + wander.Spread(line.y), 0, HalfTile * row / Rows);
+        for (const Vec2& line : Lines) points.emplace_back(line.x + wander.Spread(line.y), 0, HalfTile * row / Rows);
         points.emplace_back(RoadEdge, 0, HalfTile * row / Rows);
         return points;
     };

@@ -5,6 +5,7 @@
 #include "platform/core/Colour.h"
 #include "platform/core/Log.h"
 
+/// Colours from the hexadecimal codes of layouts and feeds, and their inverses.
 namespace ColorExtension {
 
 /// From 6 or 8 hexadecimal digits, without a number sign; anything else gives white.

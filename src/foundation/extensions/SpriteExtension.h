@@ -4,6 +4,7 @@
 
 #include "platform/render/Texture.h"
 
+/// Cuts single pictures out of a sprite sheet.
 namespace SpriteExtension {
 
 /// The picture in this part of a sheet, in pixels from its top left. A part as wide as the sheet gives the sheet

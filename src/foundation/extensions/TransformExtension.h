@@ -4,6 +4,7 @@
 
 #include "platform/scene/SceneObject.h"
 
+/// Walks a scene object's children, and finds a component on each.
 namespace TransformExtension {
 
 /// The direct children, the last one first.

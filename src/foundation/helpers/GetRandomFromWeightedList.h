@@ -10,6 +10,7 @@ concept WeightedInterface = requires(const T& item) {
     float{item.Chance()};
 };
 
+/// Draws an item from a list at random, each as likely as its chance makes it.
 namespace GetRandomFromWeightedList {
 
 template <WeightedInterface T>

@@ -4,6 +4,7 @@
 
 #include "platform/core/Strings.h"
 
+/// Reads numbers written with a decimal point, whatever the language of the machine.
 namespace FloatExtensions {
 
 /// A number with "." as its decimal mark; 0 when the text is not one.

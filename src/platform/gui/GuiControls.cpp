@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -131,8 +133,10 @@ Gui::FieldState Gui::TextField(std::string_view name, std::string& text, float w
     buffer.resize(text.size() + LongestTyping);
     ImGui::SetNextItemWidth(WidthOrRest(width));
     const bool edited = ImGui::InputText("##Field", buffer.data(), buffer.size(), ImGuiInputTextFlags_AutoSelectAll);
-    const FieldState field{.changed = edited && text != buffer.c_str(), .hasFocus = ImGui::IsItemActive()};
-    if (field.changed) text = buffer.c_str();
+    // What was typed ends at the first nul; the room behind it stays empty.
+    buffer.erase(std::ranges::find(buffer, '\0'), buffer.end());
+    const FieldState field{.changed = edited && text != buffer, .hasFocus = ImGui::IsItemActive()};
+    if (field.changed) text = std::move(buffer);
     GuiState::current->isTyping |= field.hasFocus;
     if (GuiControl* control = GuiState::current->Record(name, text, true)) control->isField = true;
     return field;

@@ -31,6 +31,14 @@ bool IsReviveActive() {
     return GameData::IsResurrectionActive || GameData::IsSuperResurrectionActive;
 }
 
+void RunOutRevive() {
+    if (GameData::PlayerTimer < ProtectedCellShare) {
+        GameData::IsResurrectionActive = false;
+    } else {
+        GameData::PlayerCurrentCell->RezUsedOnCell = true;
+    }
+}
+
 void LogDeath(const SceneObject& hitObject) {
     constexpr std::string_view Forbidden = " :-.$#[]/";
     std::string place = fmt::format("{}_{}", CurrentTileName(), hitObject.name);
@@ -143,12 +151,9 @@ void GamePlayer::ActivatePaidResurrection() {
 }
 
 void GamePlayer::UpdateResurrectionTimers() {
-    if (GameData::IsResurrectionActive && (GameData::ResurrectionTimeLeft -= Time::Delta()) <= 0) {
-        if (GameData::PlayerTimer < ProtectedCellShare) {
-            GameData::IsResurrectionActive = false;
-        } else {
-            GameData::PlayerCurrentCell->RezUsedOnCell = true;
-        }
+    if (GameData::IsResurrectionActive) {
+        GameData::ResurrectionTimeLeft -= Time::Delta();
+        if (GameData::ResurrectionTimeLeft <= 0) RunOutRevive();
     }
     if (!IsReviveActive()) GameData::ResurrectionCooldownLeft -= Time::Delta();
 }

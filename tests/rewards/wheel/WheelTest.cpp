@@ -50,6 +50,7 @@ protected:
     static std::string LabelUnderPointer() {
         const Layout layout(Wheel().Object());
         std::vector<const Text*> labels;
+        labels.reserve(std::size(Sectors));
         for (size_t i = 0; i < std::size(Sectors); ++i)
             labels.push_back(&layout.Get<Text>(fmt::format("Sector{}/Label", i)));
         const Text* top = std::ranges::max(labels, {}, [](const Text* label) { return label->Object().Position().y; });

@@ -34,6 +34,10 @@ TEST_F(OnlineBoardTest, EachRequestHasItsPathAndItsFieldsInOrder) {
     const std::string identity =
         "fb_id=f&fb_token=f+t%26&fb_friends=1%2C2&gp_id=g&gp_token=gt&gp_friends=3&gc_id=c&gc_data=cd&gc_friends=4&"
         "version=1.0";
+    const std::string scoreAdded =
+        "POST /api/scores/add "
+        "name=Zoe&fb_id=f&fb_token=f+t%26&gp_id=g&gp_token=gt&gc_id=c&gc_data=cd&version=1.0&"
+        "score=1234";
     Client().LoadPlayerData();
     Client().GetWeeklyScores(Everyone);
     Client().GetFriendsScores(Everyone);
@@ -44,15 +48,13 @@ TEST_F(OnlineBoardTest, EachRequestHasItsPathAndItsFieldsInOrder) {
     for (const auto& request : m_Server.Requests())
         sent.push_back(fmt::format("{} {} {}", request.method, request.target, request.body));
     std::ranges::sort(sent);
-    EXPECT_EQ(sent,
-              (Texts{
-                  "GET /api/me ",
-                  "POST /api/scores/add "
-                  "name=Zoe&fb_id=f&fb_token=f+t%26&gp_id=g&gp_token=gt&gc_id=c&gc_data=cd&version=1.0&score=1234",
-                  "POST /api/scores/all_time " + identity,
-                  "POST /api/scores/friends " + identity,
-                  "POST /api/scores/weekly " + identity,
-              }));
+    EXPECT_EQ(sent, (Texts{
+                        "GET /api/me ",
+                        scoreAdded,
+                        "POST /api/scores/all_time " + identity,
+                        "POST /api/scores/friends " + identity,
+                        "POST /api/scores/weekly " + identity,
+                    }));
 }
 
 TEST_F(OnlineBoardTest, TheWeeklyBoardKeepsThePlayerAndFacebookEntriesAndDropsTheLowTiersLast) {

@@ -52,8 +52,10 @@ TEST_F(MoreGamesTest, TheFeedGivesOneTileForEachOtherGameAndIsCachedWithItsImage
 }
 
 TEST_F(MoreGamesTest, TilesBeyondTheEighthLieOnItsPlace) {
+    constexpr int Games = 10;
     std::vector<Json> slots;
-    for (int game = 0; game < 10; ++game) slots.push_back(Slot("s", std::to_string(game), false));
+    slots.reserve(Games);
+    for (int game = 0; game < Games; ++game) slots.push_back(Slot("s", std::to_string(game), false));
     Files::Write(Cached("moreGames.json"), Feed(slots));
     LaunchAsRegular();
     std::vector<Vec2> places;

@@ -41,7 +41,7 @@ void Brush::Quad(const Atlas::Region& region, Rect rect, Colour top, Colour bott
 
 void Brush::Polygon(const Texture* texture, std::span<Vertex> corners) const {
     std::vector<Vertex> kept;
-    for (Vec3 line : m_Cuts) {
+    for (const Vec3& line : m_Cuts) {
         kept = Cut(corners, line);
         corners = kept;
     }

@@ -94,7 +94,8 @@ private:
         IsDirty = true;
         const auto found = std::ranges::find_if(list, [&](const auto& held) { return held.get() == &item; });
         if (found == list.end()) return;
-        const auto kept = *found;
+        // Held past the erase, so that the views are told of a live item.
+        auto kept = std::move(*found);
         list.erase(found);
         SubscribedTiles.Tell(removed, kept);
     }

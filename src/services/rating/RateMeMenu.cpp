@@ -1,5 +1,6 @@
 #include "services/rating/RateMeMenu.h"
 
+#include "menus/dialogs/MessageBox.h"
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/net/Analytics.h"
@@ -62,6 +63,7 @@ void RateMeMenu::ConfirmRating() {
         Application::OpenUrl(*page);
     } else {
         Log::Info("RateMeMenu: \"storeHost\" is not set, so there is no page to open");
+        MessageBox::Show("Not Available", "This copy of the game has no store page to show.");
     }
     LogStep("User_Rated");
 }

@@ -44,6 +44,7 @@ TEST_F(RatingTest, TheStorePageOpensOnlyWithAHostAndANoPaysNothing) {
     EXPECT_EQ(Steps(), (Texts{"Shown", "Closed_On_First_Screen", "Shown", "Closed_On_First_Screen"}));
     Ask("tap yesFirst\nwait 1\ntap yesSecond");
     EXPECT_TRUE(WasLogged("\"storeHost\" is not set"));
+    Play("expect no store page\ntap okayBtn\nabsent no store page");
     Settings::Set("storeHost", "store.example.org");
     Ask("tap yesFirst\nwait 1\ntap yesSecond");
     EXPECT_EQ(m_OpenedUrls, Texts{"https://store.example.org/store/apps/details?id=com.kelpiesoft.marigoldrungame"});

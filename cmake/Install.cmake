@@ -24,9 +24,7 @@ install(FILES ${icon} DESTINATION share/icons/hicolor/scalable/apps RENAME marig
 
 # The desktop entry starts the game by its full path, which also works where the prefix's bin is not on PATH. A
 # path that would need quoting falls back to the plain name.
-set(desktop_entry ${CMAKE_BINARY_DIR}/packaging/marigold-run.desktop)
-install(CODE "set(desktop_template \"${CMAKE_SOURCE_DIR}/packaging/marigold-run.desktop\")
-              set(desktop_entry \"${desktop_entry}\")")
+install(CODE "set(desktop_template \"${CMAKE_SOURCE_DIR}/packaging/marigold-run.desktop\")")
 install(CODE [[
   set(program "${CMAKE_INSTALL_PREFIX}/bin/marigold-run")
   if(NOT program MATCHES "^[A-Za-z0-9/._+-]+$")
@@ -34,6 +32,8 @@ install(CODE [[
   endif()
   file(READ ${desktop_template} entry)
   string(REGEX REPLACE "\nExec=marigold-run" "\nExec=${program}" entry "${entry}")
+  set(desktop_entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/marigold-run.desktop")
+  message(STATUS "Installing: ${desktop_entry}")
   file(WRITE ${desktop_entry} "${entry}")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${desktop_entry})
 ]])
-install(FILES ${desktop_entry} DESTINATION share/applications)

@@ -147,19 +147,19 @@ void BakeMachines(const SoundFolder& folder) {
     folder.Add("DeathRocketHitGround", Loud,
                Thump(0.5f, 70) + Roar(0.7f, {2500, 250}, 2).Struck() + Clang(0.3f, 330).Repeated(3, 0.2f, 0.5f) * 0.7f);
 
-    folder.AddLoop("DeathRocketLoop", Soft, Roar(LoopTake, 1100).Looped(LoopLength));
-    folder.AddLoop("HelicopterLoop", Soft,
+    folder.AddLoop("DeathRocketLoop", Bed, Roar(LoopTake, 1100).Looped(LoopLength));
+    folder.AddLoop("HelicopterLoop", Bed,
                    (Roar(LoopTake, 700).Pulsed(12, 0.9f) + Tone(Wave::Saw, LoopTake, 96) * 0.08f).Looped(LoopLength));
-    folder.AddLoop("BusMovings1", Normal, Engine(90, 900, 1));
-    folder.AddLoop("BusMovings2", Normal, Engine(110, 1200, 2));
-    folder.AddLoop("BusStationarys1", Soft, Engine(50, 380, 3));
-    folder.AddLoop("BusStationarys2", Soft, Engine(60, 450, 4));
-    folder.AddLoop("Grinds1", Soft, Grind(1900, 1));
-    folder.AddLoop("Grinds2", Soft, Grind(2350, 2));
-    folder.AddLoop("RideNormal", Soft, Hum(130, 500));
-    folder.AddLoop("RidePower", Soft, Hum(196, 1100));
-    folder.AddLoop("RideFreewheel", Soft, Noise(LoopTake).BandPass(2100, 3).Pulsed(22, 0.95f).Looped(LoopLength));
-    folder.AddLoop("Flying", Soft,
+    folder.AddLoop("BusMovings1", Soft, Engine(90, 900, 1));
+    folder.AddLoop("BusMovings2", Soft, Engine(110, 1200, 2));
+    folder.AddLoop("BusStationarys1", Bed, Engine(50, 380, 3));
+    folder.AddLoop("BusStationarys2", Bed, Engine(60, 450, 4));
+    folder.AddLoop("Grinds1", Bed, Grind(1900, 1));
+    folder.AddLoop("Grinds2", Bed, Grind(2350, 2));
+    folder.AddLoop("RideNormal", Bed, Hum(130, 500));
+    folder.AddLoop("RidePower", Bed, Hum(196, 1100));
+    folder.AddLoop("RideFreewheel", Bed, Noise(LoopTake).BandPass(2100, 3).Pulsed(22, 0.95f).Looped(LoopLength));
+    folder.AddLoop("Flying", Bed,
                    Noise(LoopTake, 5).BandPass(Sweep(650).Wobble(1 / LoopLength, 0.3f), 2).Looped(LoopLength));
 }
 

@@ -43,7 +43,18 @@ struct Recording {
         return levels;
     }
 
+    /// In decibels of full scale, over the whole of the first channel or the stretch from `from` to `to` seconds.
+    double Average(double from = 0, double to = 1e9) const {
+        const std::vector<double>& samples = channels.front();
+        const size_t first = std::min(samples.size(), size_t(from * rate));
+        const size_t last = std::min(samples.size(), size_t(to * rate));
+        const double* start = samples.data() + first;
+        return 10 * std::log10(std::inner_product(start, start + (last - first), start, 1e-9) / double(last - first));
+    }
+
     bool IsLoop() const { return std::ranges::count(Loops, name) > 0; }
+    /// A loop that goes on evenly for as long as it plays, beside the music.
+    bool IsSteadyLoop() const { return IsLoop() && !name.ends_with("Music") && name != "GameOverTimer"; }
 
     std::string name, bytes;
     uint32_t rate;
@@ -62,13 +73,17 @@ std::vector<Recording> AllRecordings() {
 }  // namespace
 
 TEST(Sounds, AreDistinctEvenlyLoudAndUnclipped) {
+    // The music's loudest moments stand well above its average; a steady loop has none, so it is held to the average.
+    const double music = std::min(Recording("MainMusic").Average(), Recording("MenuMusic").Average());
     std::set<std::string> contents;
     for (const Recording& sound : AllRecordings()) {
         SCOPED_TRACE(sound.name);
         EXPECT_TRUE(contents.insert(sound.bytes).second);
         const double loudest = std::ranges::max(sound.Levels(0.1));
-        EXPECT_GT(loudest, -23);
+        EXPECT_GT(loudest, sound.IsSteadyLoop() ? -28 : -23);
         EXPECT_LT(loudest, -12);
+        // An engine or a rail heard for seconds on end must not drown the tune.
+        if (sound.IsSteadyLoop()) EXPECT_LT(sound.Average(), music + 4);
         for (const auto& samples : sound.channels) {
             const auto [lowest, highest] = std::ranges::minmax(samples);
             EXPECT_LT(std::max(-lowest, highest), 0.95);
@@ -97,6 +112,14 @@ TEST(Sounds, LoopWithoutAClick) {
             }
             EXPECT_LE(std::abs(samples.front() - samples.back()), largest) << name;
         }
+    }
+}
+
+TEST(Sounds, LoopsDoNotSwellWhereTheyStartAgain) {
+    // The last moments are blended into the first; done carelessly, the loop throbs once a round.
+    constexpr double Blend = 0.2;
+    for (const Recording& sound : AllRecordings()) {
+        if (sound.IsSteadyLoop()) EXPECT_LT(sound.Average(0, Blend) - sound.Average(), 1) << sound.name;
     }
 }
 

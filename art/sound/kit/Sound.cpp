@@ -138,9 +138,23 @@ Sound Sound::Looped(float seconds) const {
     Sound result = *this;
     const size_t length = SampleCount(seconds);
     result.samples.resize(length);
-    for (size_t i = 0; length + i < samples.size(); ++i) {
-        const float angle = Pi / 2 * static_cast<float>(i) / static_cast<float>(samples.size() - length);
-        result.samples[i] = samples[i] * std::sin(angle) + samples[length + i] * std::cos(angle);
+    const size_t overlap = samples.size() > length ? std::min(samples.size() - length, length) : 0;
+
+    // How alike the start and the excess are decides how the two must be blended to keep the level even: a tone that
+    // repeats exactly adds up in step, and noise only in power.
+    double both = 0, starts = 0, excess = 0;
+    for (size_t i = 0; i < overlap; ++i) {
+        both += samples[i] * samples[length + i];
+        starts += samples[i] * samples[i];
+        excess += samples[length + i] * samples[length + i];
+    }
+    const float likeness = std::clamp(static_cast<float>(both / std::max(std::sqrt(starts * excess), 1e-12)), 0.f, 1.f);
+
+    for (size_t i = 0; i < overlap; ++i) {
+        const float in = static_cast<float>(i) / static_cast<float>(overlap);
+        const float out = 1 - in;
+        const float evenly = 1 / std::sqrt(in * in + out * out + 2 * likeness * in * out);
+        result.samples[i] = (samples[i] * in + samples[length + i] * out) * evenly;
     }
     return result;
 }

@@ -6,8 +6,9 @@
 #include "sound/kit/Band.h"
 
 /// How far a sound stands out: its loudest tenth of a second, in decibels of full scale. What is heard all the time
-/// stays in the background.
-enum class Level { Soft = -21, Music = -19, Normal = -17, Loud = -14 };
+/// stays in the background: the music's loudest moments stand some 5 dB above its average, so a steady loop, whose
+/// loudest tenth is hardly above its own average, goes under the music only at `Bed`.
+enum class Level { Bed = -25, Soft = -21, Music = -19, Normal = -17, Loud = -14 };
 
 /// Brings sounds to their loudness, without clipping, and writes them as 16-bit WAV files.
 class SoundFolder {

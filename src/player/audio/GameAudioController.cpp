@@ -1,6 +1,7 @@
 #include "player/audio/GameAudioController.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "player/audio/AudioManager.h"
 
 namespace {
@@ -27,11 +28,21 @@ void SwitchMusicOff(bool off) {
 }  // namespace
 
 void GameAudioController::Play(AudioClip SoundCatalogue::*clip) {
-    if (Instance) AudioManager::Manager->PlaySound((*Instance).*clip);
+    if (Instance && Instance->IsFirstThisFrame(&((*Instance).*clip)))
+        AudioManager::Manager->PlaySound((*Instance).*clip);
 }
 
 void GameAudioController::Play(Variants SoundCatalogue::*variants) {
-    if (Instance) AudioManager::Manager->PlaySound(Draw((*Instance).*variants));
+    if (Instance && Instance->IsFirstThisFrame(&((*Instance).*variants)))
+        AudioManager::Manager->PlaySound(Draw((*Instance).*variants));
+}
+
+bool GameAudioController::IsFirstThisFrame(const void* sound) {
+    if (m_Frame != Time::FrameCount()) m_PlayedThisFrame.clear();
+    m_Frame = Time::FrameCount();
+    if (std::ranges::find(m_PlayedThisFrame, sound) != m_PlayedThisFrame.end()) return false;
+    m_PlayedThisFrame.push_back(sound);
+    return true;
 }
 
 void GameAudioController::PlayChestOpening(int stage) {

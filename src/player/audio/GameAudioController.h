@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/Component.h"
 #include "player/audio/SoundCatalogue.h"
@@ -110,7 +111,12 @@ private:
 
     void CreationStep() override { Instance = this; }
     void StopRideLoops();
+    /// A sound asked for twice in one frame, as a jump is by both the runner's jump and its take-off, is heard once:
+    /// twice over it would only be louder, or two notes at once.
+    bool IsFirstThisFrame(const void* sound);
 
     RideState m_CurrentRideState = RideState::NONE;
     AudioClip CurrentGrind;
+    int m_Frame = -1;
+    std::vector<const void*> m_PlayedThisFrame;
 };

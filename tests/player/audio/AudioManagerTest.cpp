@@ -58,7 +58,10 @@ TEST_F(Sound, PausedSourcesAreNotTakenOverAndAFullPoolDropsSounds) {
     Sounds::PlayGameOverTimer();
     Sounds::PlayGameOverTimer();
     AudioManager::Manager->PauseAll();
-    for (int i = 0; i < 12; ++i) Sounds::PlayJump();
+    for (int i = 0; i < 12; ++i) {
+        Sounds::PlayJump();
+        RunFrames(1);
+    }
     EXPECT_EQ(Playing(), Names(9, "Jumps"));
     RunSeconds(5);
     AudioManager::Manager->ResumeAll();

@@ -25,10 +25,12 @@ void Audio::Close() {
 }
 
 void Audio::Tick() {
+    if (AudioDevice::current) AudioDevice::current->ReleaseFaded();
     AudioSource::ForEachLive([](AudioSource& source) { source.Tick(Time::RealDelta()); });
 }
 
 void Audio::Hold() {
+    if (AudioDevice::current) AudioDevice::current->ReleaseFaded();
     AudioSource::ForEachLive([](AudioSource& source) { source.Silence(); });
 }
 

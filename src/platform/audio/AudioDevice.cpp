@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float LowestPitch = 0.01f;
+/// Long enough for the mixer to ramp a voice down to silence.
+constexpr int FadeFrames = 3;
 
 }  // namespace
 
@@ -41,7 +43,16 @@ AudioDevice::AudioDevice(int loopbackRate) : m_Handles(std::make_unique<Handles>
 }
 
 AudioDevice::~AudioDevice() {
+    for (const auto& [source, frames] : m_Fading) alDeleteSources(1, &source);
     for (const auto& [name, buffer] : m_Buffers) alDeleteBuffers(1, &buffer);
+}
+
+void AudioDevice::ReleaseFaded() {
+    std::erase_if(m_Fading, [](auto& fading) {
+        if (--fading.second > 0) return false;
+        alDeleteSources(1, &fading.first);
+        return true;
+    });
 }
 
 void AudioDevice::Upload(const std::string& name, const Wave& wave) {
@@ -74,7 +85,14 @@ AudioDevice::Voice::Voice(const AudioClip& clip, const Mix& mix, float offset) :
 }
 
 AudioDevice::Voice::~Voice() {
-    if (IsUsable()) alDeleteSources(1, &m_Source);
+    if (!IsUsable()) return;
+    if (HasEnded()) {
+        alDeleteSources(1, &m_Source);
+    } else {
+        // Cut off in the middle of a wave, a sound clicks; the mixer ramps a change of gain.
+        alSourcef(m_Source, AL_GAIN, 0);
+        m_Device.lock()->m_Fading.emplace_back(m_Source, FadeFrames);
+    }
 }
 
 void AudioDevice::Voice::SetMix(const Mix& mix) const {

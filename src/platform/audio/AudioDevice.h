@@ -48,6 +48,8 @@ public:
     ~AudioDevice();
 
     void Upload(const std::string& name, const Wave& wave);
+    /// Once a frame: lets go of the voices that have had time to fade out.
+    void ReleaseFaded();
     /// The next frames of a loopback device, mixed down to one channel.
     std::vector<float> Render(int frames) const;
 
@@ -58,4 +60,6 @@ private:
 
     std::unique_ptr<Handles> m_Handles;
     std::map<std::string, unsigned> m_Buffers;
+    /// Sources cut off while they played, with the frames left before they are deleted.
+    std::vector<std::pair<unsigned, int>> m_Fading;
 };

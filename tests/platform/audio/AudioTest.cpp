@@ -119,6 +119,36 @@ TEST_F(AudioTest, AOneShotSoundsOnceWithoutStartingTheSource) {
     EXPECT_LT(Hear().loudness, 0.001f);
 }
 
+TEST_F(AudioTest, ASoundCutShortFadesOutWithoutAClick) {
+    Audio::OpenLoopback();
+    source.loop = true;
+    const std::pair<const char*, std::function<void()>> cuts[] = {
+        {"stopped", [&] { source.Stop(); }},
+        {"paused", [&] { source.Pause(); }},
+        {"under an advert", [] { Engine::Suspend([](float) { return true; }); }},
+    };
+    for (const auto& [how, cut] : cuts) {
+        SCOPED_TRACE(how);
+        source.Play();
+        RunFrames(1);
+        const std::vector<float> playing = Audio::Listen(0.1f);
+        const float crest = std::ranges::max(playing);
+        // Up to a moment when the wave is far from silence, where stopping dead would be heard as a click.
+        float last = 0;
+        for (int sample = 0; sample < 200 && last < crest * 0.8f; ++sample)
+            last = Audio::Listen(1.f / Audio::LoopbackRate)[0];
+        cut();
+        RunFrames(1);
+        const std::vector<float> after = Audio::Listen(0.05f);
+        float step = std::abs(after.front() - last);
+        for (size_t i = 1; i < after.size(); ++i) step = std::max(step, std::abs(after[i] - after[i - 1]));
+        EXPECT_LT(step, crest * 0.1f);
+        EXPECT_LT(Hear().loudness, 0.001f);
+        Engine::Suspend({});
+        RunFrames(1);
+    }
+}
+
 TEST_F(AudioTest, WithoutADevicePlayingFollowsFrameTime) {
     source.pitch = 2;
     source.Play();

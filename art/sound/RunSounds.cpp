@@ -101,7 +101,7 @@ void BakePickups(const SoundFolder& folder, Band& band) {
     folder.Add("HelmetLost", Loud,
                Thump(0.25f, 100) + Crunch(0.25f, 2600) * 0.7f + Twinkle(0.06f, {1568, 1245, 932, 622}) * 0.6f);
     folder.Add(
-        "portalWhoosh", Loud,
+        "portalWhoosh", Normal,
         Swish(1.5f, Sweep{200, 3200, 500}.Wobble(7, 0.25f), 0.4f) * 1.5f +
             band.Jingle(Score(230).Melody({Harp}, 0, "C4 D4 E4 F#4 G#4 Bb4 C5 D5 E5 F#5 G#5 Bb5 C6 D6 E6:4")) * 0.8f);
 }
@@ -141,7 +141,7 @@ void BakeMachines(const SoundFolder& folder) {
                Swish(0.25f, {500, 1800}, 0.8f) + (Thump(0.15f, 140) * 0.6f + Crunch(0.1f, 900)).After(0.2f));
     folder.Add("GliderClose", Normal, Swish(0.35f, {1700, 400}, 0.2f).Pulsed(24, 0.8f) + Knock(420).After(0.3f) * 0.3f);
     folder.Add("HelicopterRope", Normal, Squeal(0.6f, {500, 1300}).Pulsed(34, 0.9f) + Clang(0.2f, 1100).After(0.52f));
-    folder.Add("DeathRocketStart", Loud,
+    folder.Add("DeathRocketStart", Normal,
                Crunch(0.3f, 5000) * 0.4f +
                    (Roar(1.4f, {250, 1200, 3000}) + Tone(Wave::Saw, 1.4f, {60, 260}) * 0.4f).Swell(0.7f));
     folder.Add("DeathRocketHitGround", Loud,

@@ -10,6 +10,7 @@
 #include "platform/device/Engine.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/storage/Resources.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ constexpr int EdgeSamples = 4;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// The marigold in the task bar. A window without it still plays, so a missing picture is no failure.
+void ShowIcon(SDL_Window* window) {
+    constexpr int IconSide = 128;
+    const auto svg = Resources::Locate("icons/marigold.svg");
+    SDL_RWops* stream = svg ? SDL_RWFromFile(svg->c_str(), "rb") : nullptr;
+    if (!stream) return;
+    const Surface icon(IMG_LoadSizedSVG_RW(stream, IconSide, IconSide), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -105,6 +117,7 @@ void Window::Open() {
     SDL_Window* opened = SDL_CreateWindow("Marigold run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!opened) Fail("The window could not be opened");
+    ShowIcon(opened);
     if (!m_Context) m_Context = SDL_GL_CreateContext(opened);
     if (!m_Context || SDL_GL_MakeCurrent(opened, m_Context) != 0) {
         SDL_DestroyWindow(opened);

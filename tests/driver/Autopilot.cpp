@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "driver/Course.h"
+#include "platform/core/Time.h"
 #include "platform/device/Engine.h"
 #include "platform/input/Input.h"
 #include "player/runner/GamePlayer.h"
@@ -17,7 +18,6 @@ namespace {
 using Kind = Course::Kind;
 
 constexpr std::array Swipes{Key::Left, Key::Right, Key::Up, Key::Down};
-constexpr int FramesBetweenSwipes = 15;
 /// A plan is a row of beats, with at most one swipe in each.
 constexpr int FramesPerBeat = 3;
 constexpr int Beats = 26;
@@ -59,8 +59,8 @@ struct Ghost {
         return swipe == Key::Left ? lane > -Lane / 2 : lane < Lane / 2;
     }
 
-    void Swipe(Key swipe) {
-        rest = FramesBetweenSwipes;
+    void Swipe(Key swipe, int framesToRest) {
+        rest = framesToRest;
         merit -= SwipeCost;
         if (swipe == Key::Left || swipe == Key::Right) {
             lane += swipe == Key::Left ? -Lane : Lane;
@@ -166,12 +166,29 @@ Ghost PresentRunner() {
             standing};
 }
 
-/// Follows every way of swiping through the next second and a bit, keeping the best of those that are alike.
+/// Follows every way of swiping through the next second and a bit, keeping the best of those that are alike. One who
+/// is slow to react plans from where the swipes that it has already decided on will have taken it.
 class Planner {
 public:
+    Planner(const Reflexes& reflexes, const std::vector<Autopilot::Intention>& intended, int frame)
+        : m_Reflexes(reflexes), m_Intended(intended), m_Frame(frame) {
+        if (m_Reflexes.sightSeconds <= 0) return;
+        // Nothing is seen before it comes within sight, wherever it is going.
+        const float sight = m_Z + m_Speed * m_Reflexes.sightSeconds;
+        std::erase_if(m_Course.shapes, [&](const Course::Shape& shape) { return shape.bounds.min.z > sight; });
+    }
+
     std::optional<Key> BestSwipe() {
         if (m_Course.shapes.empty() && m_Course.prizes.empty()) return std::nullopt;
-        std::vector<Ghost> ghosts{PresentRunner()};
+        Ghost ghost = PresentRunner();
+        for (int frame = 0; frame < m_Reflexes.reactionFrames; ++frame) {
+            Advance(ghost, NextMoment());
+            for (const Autopilot::Intention& intention : m_Intended) {
+                if (intention.frame == m_Frame + frame && ghost.CanSwipe(intention.swipe))
+                    ghost.Swipe(intention.swipe, m_Reflexes.framesBetweenSwipes);
+            }
+        }
+        std::vector<Ghost> ghosts{ghost};
         for (int beat = 0; beat < Beats; ++beat) {
             LookAtNextBeat();
             ghosts = Branch(ghosts, beat == 0);
@@ -180,15 +197,18 @@ public:
     }
 
 private:
+    Moment NextMoment() {
+        Moment moment{m_Z += m_Speed * Dt};
+        for (Course::Shape& shape : m_Course.shapes) {
+            shape.Move(m_Z, Dt);
+            if (m_Z > shape.bounds.min.z - 2 && m_Z < shape.bounds.max.z + 2) moment.shapes.push_back(shape);
+        }
+        return moment;
+    }
+
     void LookAtNextBeat() {
         const float startZ = m_Z;
-        for (Moment& moment : m_Beat) {
-            moment = {m_Z += m_Speed * Dt};
-            for (Course::Shape& shape : m_Course.shapes) {
-                shape.Move(m_Z, Dt);
-                if (m_Z > shape.bounds.min.z - 2 && m_Z < shape.bounds.max.z + 2) moment.shapes.push_back(shape);
-            }
-        }
+        for (Moment& moment : m_Beat) moment = NextMoment();
         m_Prizes = m_Course.prizes;
         std::erase_if(m_Prizes,
                       [&](const Course::Prize& prize) { return prize.position.z <= startZ || prize.position.z > m_Z; });
@@ -201,7 +221,7 @@ private:
             // A key's stroke is recognised in its second frame.
             if (!swipe) continue;
             if (!ghost.CanSwipe(*swipe)) ghost.merit -= CrashCost;
-            ghost.Swipe(*std::exchange(swipe, std::nullopt));
+            ghost.Swipe(*std::exchange(swipe, std::nullopt), m_Reflexes.framesBetweenSwipes);
         }
         for (const Course::Prize& prize : m_Prizes) {
             if (std::abs(prize.position.x - std::midpoint(startX, ghost.x)) < 0.4f &&
@@ -231,8 +251,12 @@ private:
         return next;
     }
 
+    const Reflexes& m_Reflexes;
+    const std::vector<Autopilot::Intention>& m_Intended;
+    const int m_Frame;
     const float m_Speed = GameData::PlayerRunSpeed * CellLength;
-    Course m_Course = Course::Ahead(m_Speed * Dt * FramesPerBeat * Beats + 3);
+    Course m_Course = Course::Ahead(m_Reflexes.sightSeconds > 0 ? m_Speed * m_Reflexes.sightSeconds
+                                                                : m_Speed * Dt * FramesPerBeat * Beats + 3);
     float m_Z = GameData::PlayerPosition.z;
     std::array<Moment, FramesPerBeat> m_Beat;
     std::vector<Course::Prize> m_Prizes;
@@ -245,14 +269,25 @@ bool Autopilot::HasCrashed() {
 }
 
 void Autopilot::Steer() {
-    if (--m_FramesToWait > 0 || GameData::GameState != GameState::Playing || GameData::InCutscene || HasCrashed())
-        return;
-    const auto swipe =
-        PlayerData::CompletedFirstTutorial ? Planner().BestSwipe() : Swipes[GameData::tutorialSection % Swipes.size()];
-    m_FramesToWait = swipe ? FramesBetweenSwipes : FramesPerBeat;
-    if (!swipe) return;
-    Input::FeedKey(*swipe, true);
-    Input::FeedKey(*swipe, false);
+    const bool isTimeToThink = --m_FramesToWait <= 0;
+    if (GameData::GameState != GameState::Playing || GameData::InCutscene || HasCrashed()) return;
+    const int frame = Time::FrameCount();
+    // What was meant for a moment when nobody steered is forgotten.
+    std::erase_if(m_Intended, [&](const Intention& intention) { return intention.frame < frame; });
+    if (isTimeToThink) Decide(frame);
+    for (const Intention& intention : m_Intended) {
+        if (intention.frame != frame) continue;
+        Input::FeedKey(intention.swipe, true);
+        Input::FeedKey(intention.swipe, false);
+    }
+}
+
+void Autopilot::Decide(int frame) {
+    const auto swipe = PlayerData::CompletedFirstTutorial ? Planner(m_Reflexes, m_Intended, frame).BestSwipe()
+                                                          : Swipes[GameData::tutorialSection % Swipes.size()];
+    // No other swipe could be made sooner, so there is nothing to think about until then.
+    m_FramesToWait = swipe ? m_Reflexes.framesBetweenSwipes : FramesPerBeat;
+    if (swipe) m_Intended.push_back({frame + m_Reflexes.reactionFrames, *swipe});
 }
 
 bool Autopilot::Play(float seconds, const std::function<bool()>& goal) {

@@ -14,8 +14,8 @@ struct Reflexes {
     /// Between two of its own swipes.
     int framesBetweenSwipes = 15;
 
-    /// A quick person's: sees 1.3 s ahead, reacts after 0.27 s and swipes at most five times a second.
-    static Reflexes Human() { return {1.3f, 16, 12}; }
+    /// A person's: heeds what is within 1.2 s ahead, reacts after 0.3 s and swipes at most five times a second.
+    static Reflexes Human() { return {1.2f, 18, 12}; }
 };
 
 /// Plays as a careful person would: it looks at the track ahead, thinks its moves through and makes them with the

@@ -192,7 +192,7 @@ TEST_P(FairnessTest, TheAutopilotPassesEverySegmentAtBothEndsOfItsSpeedsFromEver
     RunTrials({});
 }
 
-TEST_P(FairnessTest, APersonWithQuickReflexesPassesEverySegmentAtBothEndsOfItsSpeedsFromEveryLane) {
+TEST_P(FairnessTest, APersonCanPassEverySegmentAtBothEndsOfItsSpeedsFromEveryLane) {
     std::vector<std::string> crashes;
     RunTrials(Reflexes::Human(), [&](const Trial& trial) {
         crashes.push_back(fmt::format("{}, {} into the tile, on {}", trial.Describe(),

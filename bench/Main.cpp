@@ -1,9 +1,11 @@
 /// Times the real game at 640x960 while the autopilot plays it. The autopilot's own thinking is left out of the times.
 
+#include <fstream>
 #include <iostream>
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "app/CommandLine.h"
 #include "app/scenes/GameScenes.h"
@@ -79,6 +81,24 @@ private:
     double m_LaunchSeconds = 0;
 };
 
+/// The processor time of the whole process so far, rasterising threads included.
+double ProcessSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// A line of /proc/self/status, such as "VmRSS", in MiB.
+double StatusMebibytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
 void ReportSpread(benchmark::State& state, std::vector<double> seconds) {
     std::ranges::sort(seconds);
     state.counters["median_ms"] = 1000 * seconds[seconds.size() / 2];
@@ -89,6 +109,7 @@ void ReportSpread(benchmark::State& state, std::vector<double> seconds) {
 void TimeFrames(benchmark::State& state, Game& game, bool drawn) {
     std::vector<double> seconds;
     Renderer::Statistics most{};
+    const double processBefore = ProcessSeconds();
     for (auto _ : state) {
         seconds.push_back(game.PlayFrame(drawn));
         state.SetIterationTime(seconds.back());
@@ -96,6 +117,8 @@ void TimeFrames(benchmark::State& state, Game& game, bool drawn) {
         most.triangles = std::max(most.triangles, Renderer::statistics.triangles);
     }
     ReportSpread(state, seconds);
+    // Unlike the times, this hardly depends on what else the machine is doing.
+    state.counters["process_cpu_ms"] = 1000 * (ProcessSeconds() - processBefore) / static_cast<double>(seconds.size());
     if (!drawn) return;
     state.counters["most_draws"] = most.draws;
     state.counters["most_triangles"] = most.triangles;
@@ -134,6 +157,12 @@ void RegisterAll(Game& game) {
                  });
     }
     Register("UndrawnFrame", 300 * FramesPerSecond, [&](benchmark::State& state) { TimeFrames(state, game, false); });
+    // By now the run has been through every world.
+    Register("Memory", 1, [&](benchmark::State& state) {
+        for (auto _ : state) state.SetIterationTime(0);
+        state.counters["resident_mib"] = StatusMebibytes("VmRSS");
+        state.counters["peak_resident_mib"] = StatusMebibytes("VmHWM");
+    });
 }
 
 }  // namespace

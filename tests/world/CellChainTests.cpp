@@ -1,10 +1,12 @@
 #include <set>
 
 #include "RunTest.h"
+#include "foundation/scene/PoolingManager.h"
 #include "foundation/scene/QLManagedSceneObject.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scenes.h"
 #include "world/coins/GameCoinManager.h"
 #include "world/environments/FernwayRunEnvironment.h"
@@ -156,6 +158,24 @@ TEST_F(CellChain, EveryWorldHasAllTheModelsThatPlayCanAskFor) {
         }
     }
     EXPECT_EQ(Complaints().size(), complaints) << Complaints().back();
+}
+
+TEST_F(CellChain, AWorldThatIsLeftLetsGoOfItsModelsAndIsReadAgainOnReturn) {
+    LaunchRepeating();
+    const Template tile = Run().environments[0]->Environments.Inner->StraightTile1;
+    const ManagedObject idle = PoolingManager::Create(tile);
+    PoolingManager::Recycle(idle);
+    const std::weak_ptr<const Mesh> mesh = idle->SceneObject().GetInChildren<MeshRenderer>()->mesh;
+    ASSERT_FALSE(mesh.expired());
+
+    Run().CreateTranisition(enCellTheme::Arctic);
+    RunFrames(1);
+    EXPECT_TRUE(mesh.expired());
+
+    const size_t complaints = Complaints().size();
+    Run().CreateTranisition(enCellTheme::Islands);
+    EXPECT_TRUE(tile.Instantiate().GetInChildren<MeshRenderer>()->mesh);
+    EXPECT_EQ(Complaints().size(), complaints);
 }
 
 TEST_F(CellChain, RebasingMovesEverythingWithItsCellAndTheRunGoesOnSmoothly) {

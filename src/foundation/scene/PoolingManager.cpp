@@ -25,6 +25,17 @@ void PoolingManager::Recycle(const Template& recipe) {
     if (!entries.empty()) Recycle(entries.front());
 }
 
+void PoolingManager::DestroyFreeCopies(const Template& recipe) {
+    if (!Manager) return;
+    const auto pool = Manager->m_ManagedObjectPools.find(recipe.Id());
+    if (pool == Manager->m_ManagedObjectPools.end()) return;
+    std::erase_if(pool->second.Objects, [](const ManagedObject& entry) {
+        if (entry->m_ActiveInScene) return false;
+        _NUKEOBJ(entry->m_CachedSceneObject);
+        return true;
+    });
+}
+
 void PoolingManager::_NUKEOBJ(SceneObject* object) {
     if (object) object->Destroy();
 }

@@ -25,6 +25,8 @@ public:
     /// An object that belongs to no pool is destroyed.
     static void Recycle(SceneObject* object) { _NUKEOBJ(object); }
 
+    /// Destroys the copies of this template that are not handed out.
+    static void DestroyFreeCopies(const Template& recipe);
     /// Destroys every copy, handed out or not, and forgets the pools.
     static void _NUKE() { Manager->_NUKEALL(); }
     static void _NUKEOBJ(SceneObject* object);

@@ -14,6 +14,12 @@
 
 namespace {
 
+/// Those that have been read.
+std::map<std::string, Model>& Models() {
+    static std::map<std::string, Model> models;
+    return models;
+}
+
 std::string FileOf(const std::string& path) {
     return fmt::format("models/{}.glb", path);
 }
@@ -56,7 +62,7 @@ bool Model::Exists(const std::string& path) {
 }
 
 const Model& Model::Load(const std::string& path) {
-    static std::map<std::string, Model> models;
+    auto& models = Models();
     if (const auto known = models.find(path); known != models.end()) return known->second;
     try {
         const auto bytes = Resources::Read(FileOf(path));
@@ -65,6 +71,10 @@ const Model& Model::Load(const std::string& path) {
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("Cannot use \"{}\": {}", FileOf(path), error.what()));
     }
+}
+
+void Model::Release(const std::string& path) {
+    Models().erase(path);
 }
 
 void Model::Build(SceneObject& root) const {

@@ -37,6 +37,9 @@ public:
     static bool Exists(const std::string& path);
     /// Reads "models/<path>.glb" once and keeps it. Throws an error that names the file when it cannot be used.
     static const Model& Load(const std::string& path);
+    /// Lets go of a model that has been read, so that its memory goes with the last copy made from it. The next Load
+    /// reads the file again. References from Load must not be used after this.
+    static void Release(const std::string& path);
 
     /// Makes `root`, which keeps its name, the model's root node. A model with clips gets a ClipPlayer there.
     void Build(SceneObject& root) const;

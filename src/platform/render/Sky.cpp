@@ -49,16 +49,21 @@ const Mesh& DomeFor(const Atmosphere& atmosphere) {
     return *dome;
 }
 
-/// None when there is none or it cannot be read, which is logged once.
+/// None when there is none or it cannot be read, which is logged once. It is looked up afresh every time, as a world
+/// that has been left may let go of its models.
 const Model* BackdropFor(const Atmosphere& atmosphere) {
     static std::string path;
-    static const Model* model = nullptr;
+    static bool isUsable = false;
     if (path != atmosphere.backdrop) {
         path = atmosphere.backdrop;
-        model = nullptr;
-        if (!path.empty()) Guard([] { model = &Model::Load(path); });
+        isUsable = false;
+        if (!path.empty())
+            Guard([] {
+                Model::Load(path);
+                isUsable = true;
+            });
     }
-    return model;
+    return isUsable ? &Model::Load(path) : nullptr;
 }
 
 /// The backdrop is no scene object and has no clip player, so its turning parts, the clouds, are posed here.

@@ -74,6 +74,10 @@ void Template::Preload() const {
     if (m_Recipe && !m_Recipe->modelPath.empty()) Model::Load(m_Recipe->modelPath);
 }
 
+void Template::Release() const {
+    if (m_Recipe && !m_Recipe->modelPath.empty()) Model::Release(m_Recipe->modelPath);
+}
+
 SceneObject& Template::Instantiate(SceneObject* parent) const {
     return Build(parent, [](SceneObject&) {});
 }

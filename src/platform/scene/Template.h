@@ -32,6 +32,8 @@ public:
     Template With(Builder extra) const;
     /// Reads the model now, so that its first copy costs no disk access.
     void Preload() const;
+    /// Lets go of the model that was read; copies that exist keep theirs, and the next one reads it again.
+    void Release() const;
 
     /// Makes a copy; its creation steps run once it is complete and in place. Throws when the template is none.
     SceneObject& Instantiate(SceneObject* parent = nullptr) const;

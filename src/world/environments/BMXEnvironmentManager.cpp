@@ -1,5 +1,8 @@
 #include "world/environments/BMXEnvironmentManager.h"
 
+#include <set>
+
+#include "foundation/scene/PoolingManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "world/environments/FernwayRunEnvironment.h"
@@ -29,6 +32,25 @@ void BMXEnvironmentManager::LoadEnvironment(enCellTheme theme) {
     m_CurrentTheme = theme;
     for (const auto& entry : AssetData) {
         if (entry->Theme == theme) entry->Load();
+    }
+    ReleaseOtherWorlds(theme);
+}
+
+void BMXEnvironmentManager::ReleaseOtherWorlds(enCellTheme kept) const {
+    if (!csVeskRun::Instance) return;
+    const auto* keptWorld = csVeskRun::Instance->SelectTransition(kept);
+    std::set<int> keptModels;
+    if (keptWorld) {
+        for (const Template& model : keptWorld->Templates()) keptModels.insert(model.Id());
+    }
+    for (const FernwayRunEnvironment* world : csVeskRun::Instance->environments) {
+        if (!world || world == keptWorld) continue;
+        for (const Template& model : world->Templates()) {
+            if (keptModels.contains(model.Id())) continue;
+            // The pool's idle copies would keep the meshes alive.
+            PoolingManager::DestroyFreeCopies(model);
+            model.Release();
+        }
     }
 }
 

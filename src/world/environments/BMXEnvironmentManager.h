@@ -16,11 +16,14 @@ public:
     void Initialise();
     /// Starts the registry afresh with the current environment only.
     void CreateAssets();
-    /// Unloads any other theme first.
+    /// Unloads any other theme first, and lets go of the other worlds' models, which a world that is left needs no
+    /// more.
     void LoadEnvironment(enCellTheme theme);
     void UnloadEnvironment(enCellTheme theme);
 
 private:
+    void ReleaseOtherWorlds(enCellTheme kept) const;
+
     bool m_HasInitialised = false;
     bool m_HasLoadedTheme = false;
     enCellTheme m_CurrentTheme = enCellTheme::Islands;

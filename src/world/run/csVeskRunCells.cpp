@@ -1,6 +1,7 @@
 #include "foundation/scene/QLManagedSceneObject.h"
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/render/Renderer.h"
 #include "player/runner/GamePlayer.h"
 #include "player/state/GameData.h"
@@ -40,6 +41,8 @@ Routine PreloadOneAFrame(std::vector<Template> models) {
         co_await NextFrame();
         model.Preload();
     }
+    // By now the copies of the world that was left are gone too.
+    ReturnFreedMemory();
 }
 
 }  // namespace

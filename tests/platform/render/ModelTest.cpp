@@ -76,6 +76,17 @@ TEST_F(ModelTest, ACopyHasItsNodesExtrasAndClipsInGameSpace) {
     EXPECT_TRUE(arm.Parent()->Get<ClipPlayer>()->IsPlaying("Slide"));
 }
 
+TEST_F(ModelTest, AReleasedModelIsReadAgainWhileCopiesKeepTheirMeshes) {
+    Write("Sample", Glb(std::string(Document)));
+    const Template sample = Template::Load("Sample");
+    const SceneObject& copy = sample.Instantiate().Require("Arm");
+    sample.Release();
+    Write("Sample", "");
+
+    EXPECT_EQ(copy.Get<MeshRenderer>()->mesh->Indices().size(), 3);
+    EXPECT_THROW(Model::Load("Sample"), std::runtime_error);
+}
+
 TEST_F(ModelTest, ADamagedFileGivesAnErrorThatNamesIt) {
     const auto with = [](std::string_view from, std::string_view to) {
         return Glb(std::string(Document).replace(Document.find(from), from.size(), to));

@@ -26,6 +26,7 @@ void BMXEnvironmentManager::CreateAssets() {
 }
 
 void BMXEnvironmentManager::LoadEnvironment(enCellTheme theme) {
+    ReleaseWorldsExcept({theme});
     if (m_HasLoadedTheme && m_CurrentTheme == theme) return;
     if (m_HasLoadedTheme) UnloadEnvironment(m_CurrentTheme);
     m_HasLoadedTheme = true;
@@ -33,18 +34,20 @@ void BMXEnvironmentManager::LoadEnvironment(enCellTheme theme) {
     for (const auto& entry : AssetData) {
         if (entry->Theme == theme) entry->Load();
     }
-    ReleaseOtherWorlds(theme);
 }
 
-void BMXEnvironmentManager::ReleaseOtherWorlds(enCellTheme kept) const {
+void BMXEnvironmentManager::ReleaseWorldsExcept(std::initializer_list<enCellTheme> kept) const {
     if (!csVeskRun::Instance) return;
-    const auto* keptWorld = csVeskRun::Instance->SelectTransition(kept);
+    std::set<const FernwayRunEnvironment*> keptWorlds;
     std::set<int> keptModels;
-    if (keptWorld) {
-        for (const Template& model : keptWorld->Templates()) keptModels.insert(model.Id());
+    for (const enCellTheme theme : kept) {
+        const FernwayRunEnvironment* world = csVeskRun::Instance->SelectTransition(theme);
+        if (!world) continue;
+        keptWorlds.insert(world);
+        for (const Template& model : world->Templates()) keptModels.insert(model.Id());
     }
     for (const FernwayRunEnvironment* world : csVeskRun::Instance->environments) {
-        if (!world || world == keptWorld) continue;
+        if (!world || keptWorlds.contains(world)) continue;
         for (const Template& model : world->Templates()) {
             if (keptModels.contains(model.Id())) continue;
             // The pool's idle copies would keep the meshes alive.

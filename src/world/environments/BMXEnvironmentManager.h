@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -16,14 +17,14 @@ public:
     void Initialise();
     /// Starts the registry afresh with the current environment only.
     void CreateAssets();
-    /// Unloads any other theme first, and lets go of the other worlds' models, which a world that is left needs no
-    /// more.
+    /// Unloads any other theme first, and lets go of the other worlds' models.
     void LoadEnvironment(enCellTheme theme);
     void UnloadEnvironment(enCellTheme theme);
+    /// Lets go of the models of every world but these, which a world that is left or a portal not taken needs no
+    /// more. Their idle copies go too; the next use reads them again.
+    void ReleaseWorldsExcept(std::initializer_list<enCellTheme> kept) const;
 
 private:
-    void ReleaseOtherWorlds(enCellTheme kept) const;
-
     bool m_HasInitialised = false;
     bool m_HasLoadedTheme = false;
     enCellTheme m_CurrentTheme = enCellTheme::Islands;

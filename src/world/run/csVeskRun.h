@@ -214,6 +214,9 @@ private:
     void MakeCurrent(FernwayRunEnvironment& enviro, const VeskRunObstacles& obs, enCellTheme theme);
     /// Reads a world's models ahead of their use, one a frame.
     void Preload(const FernwayRunEnvironment& enviro);
+    /// Reads the world that the portal on the track leads to, once a run is on, and lets go of the worlds that no
+    /// portal leads to.
+    void PreloadPortalWorld();
     stCell& AddHeadCell(enCellType type);
     bool ReleaseCellsBehindRunner();
     /// Also drops the queued tiles and the trash dumper.

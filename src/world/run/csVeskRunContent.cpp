@@ -9,6 +9,7 @@
 #include "rewards/wordhunt/DailyTaskManager.h"
 #include "world/coins/GameCoinManager.h"
 #include "world/documents/QLTile.h"
+#include "world/environments/BMXEnvironmentManager.h"
 #include "world/environments/FernwayRunEnvironment.h"
 #include "world/obstacles/VKObstacle.h"
 #include "world/pickups/PortalClass.h"
@@ -174,7 +175,18 @@ void csVeskRun::CreatePortals(stCell& cell) {
     portalTransitionTime = 0;
     for (const auto& other : m_cells) other->portal = nullptr;
     cell.portal = portal;
-    Preload(destination);
+    PreloadPortalWorld();
+}
+
+void csVeskRun::PreloadPortalWorld() {
+    // The track on the menus may show a portal; the run that starts there reads its world.
+    if (GameData::GameState != GameState::Playing || !environment) return;
+    if (std::ranges::none_of(m_cells, [](const auto& cell) { return cell->portal != nullptr; })) return;
+    const FernwayRunEnvironment* destination = SelectTransition(static_cast<enCellTheme>(portal->type));
+    if (!destination) return;
+    // A portal that was passed by has left its world read; only this one's is wanted now.
+    BMXEnvironmentManager::Instance().ReleaseWorldsExcept({environment->theme, destination->theme});
+    Preload(*destination);
 }
 
 bool csVeskRun::CanSpawnEventToken() const {

@@ -52,6 +52,7 @@ void csVeskRun::StartNewGame() {
     MenuPlay::PowerupFill::Reset();
     CreatePlayer();
     GameData::GameState = GameState::Playing;
+    PreloadPortalWorld();
     GameAudioController::PlayMainMusic();
     const int character = PlayerData::CharacterSelected;
     if (character >= 0 && character < CharactersWithRunCounts) PlayerData::TimesRanChar(character + 1) += 1;

@@ -29,6 +29,22 @@ TEST_F(CatalogueTest, EveryShippedEntryHasItsModelAndItsOwnKey) {
     ExpectSound<HoverboardData>(13, unlockKeys);
 }
 
+/// Browsing left to right, each hero or board sold for coins costs more than the one before it.
+TEST_F(CatalogueTest, CoinPricesClimbAlongTheStrip) {
+    int previous = 0;
+    for (const CharacterData& hero : CharacterData::All()) {
+        if (hero.IsFree || hero.IsSpecial || hero.isPremiumCurrency) continue;
+        EXPECT_GT(hero.Price[0], previous) << hero.Name;
+        previous = hero.Price[0];
+    }
+    previous = 0;
+    for (const HoverboardData& board : HoverboardData::All()) {
+        if (board.IsFree) continue;
+        EXPECT_GT(board.Price, previous) << board.Name;
+        previous = board.Price;
+    }
+}
+
 TEST_F(CatalogueTest, StoredSelectionsOutsideTheCatalogueReadAsZero) {
     Preferences::SetInt("CharacterSelected", 11);
     Preferences::SetInt("CharacterCostumeSelected", INT32_MAX);

@@ -21,7 +21,7 @@ constexpr std::array TrackDocuments{"ServerData_Tiles.json", "ServerData_Segment
 fs::path EditorTracks(const fs::path& dataFolder) {
     const fs::path shipped = Resources::SourcePath(TrackFolder);
     if (access(shipped.c_str(), W_OK) == 0) return {};
-    const fs::path copy = dataFolder / "tracks";
+    fs::path copy = dataFolder / "tracks";
     for (const char* document : TrackDocuments) {
         if (Files::Exists(copy / document)) continue;
         const auto text = Files::Read(shipped / document);

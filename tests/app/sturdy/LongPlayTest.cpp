@@ -1,3 +1,5 @@
+#include <map>
+
 #include <malloc.h>
 
 #include "app/sturdy/Monkey.h"
@@ -6,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/Scenes.h"
 #include "player/state/GameData.h"
+#include "world/environments/FernwayRunEnvironment.h"
 #include "world/run/csVeskRun.h"
 
 #if __has_feature(address_sanitizer)
@@ -78,18 +81,30 @@ TEST_F(LongPlayTest, ObjectsAndMemoryStayLevelAcrossDeathsRevivesPortalsAndRebas
     LaunchAsRegular();
     const int firstFrame = Time::FrameCount();
     const auto minutesPlayed = [&] { return (Time::FrameCount() - firstFrame) / (60.0 * 60.0); };
+    // The main menu holds the models of the world in which the last run ended, so memory is compared world by world.
+    std::map<const FernwayRunEnvironment*, size_t> levels;
+    int compared = 0;
+    const auto measure = [&](int round) {
+        const auto [level, first] = levels.try_emplace(csVeskRun::Instance->environment, BytesInUse());
+        if (first) return;
+        ++compared;
+        EXPECT_LT(BytesInUse(), level->second + level->second / 50) << "round " << round;
+    };
     PlayARound();
+    measure(-2);
     PlayARound();
-    const size_t objects = Scenes::ObjectCount(), bytes = BytesInUse();
-    std::printf("After %.1f minutes: %zu objects, %.1f MB in use\n", minutesPlayed(), objects, bytes / 1e6);
+    measure(-1);
+    const size_t objects = Scenes::ObjectCount();
+    std::printf("After %.1f minutes: %zu objects, %.1f MB in use\n", minutesPlayed(), objects, BytesInUse() / 1e6);
     const int rounds = Length(2, 24);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
         PlayARound();
-        ASSERT_LT(Scenes::ObjectCount(), objects + 50) << "round " << round;
-        ASSERT_LT(BytesInUse(), bytes + bytes / 50) << "round " << round;
+        EXPECT_LT(Scenes::ObjectCount(), objects + 50) << "round " << round;
+        measure(round);
     }
-    std::printf("After %.1f minutes: %zu objects, %.1f MB in use\n", minutesPlayed(), Scenes::ObjectCount(),
-                BytesInUse() / 1e6);
+    std::printf("After %.1f minutes: %zu objects, %.1f MB in use; %d rounds compared with one in the same world\n",
+                minutesPlayed(), Scenes::ObjectCount(), BytesInUse() / 1e6, compared);
+    EXPECT_GT(compared, 0);
     EXPECT_GT(m_Worlds.size(), 1U);
     EXPECT_GE(m_Rebases, rounds);
     EXPECT_GE(minutesPlayed(), Length(0, 120));

@@ -30,10 +30,11 @@ Figure Goldie() {
         Strand({{0.2f, 0.07f, 0.09f}, {0.222f, -0.03f, 0.085f}, {0.195f, -0.13f, 0.09f}}, {0.035f, 0.034f, 0}, hair, 5)
             .Mirror();
     goldie.hatHair = MarigoldBloom(0.095f, 7).Turn({-35, 42, 0}).At(0.15f, 0.15f, 0.145f) +
-                     Hoop(0.052f, 0.022f, Teal, 7).TurnX(-48).At(0, 0.175f, -0.17f);
-    const Mesh ponytail = Strand({{0, 0.15f, -0.15f}, {0, 0.235f, -0.26f}, {0, 0.15f, -0.36f}, {0, -0.08f, -0.33f}},
+                     Hoop(0.052f, 0.022f, Teal, 7).TurnX(-48).At(0, 0.14f, -0.18f);
+    // Tied low at the back, so that it swings out from under a helmet rather than through its crown.
+    const Mesh ponytail = Strand({{0, 0.12f, -0.16f}, {0, 0.18f, -0.28f}, {0, 0.1f, -0.37f}, {0, -0.1f, -0.33f}},
                                  {0.035f, 0.085f, 0.1f, 0}, hair, 7);
-    goldie.tress = {ponytail.Gradient(0xffa51f, 0xf2691a), {0, 0.17f, -0.17f}, 0.7f};
+    goldie.tress = {ponytail.Gradient(0xffa51f, 0xf2691a), {0, 0.14f, -0.17f}, 0.7f};
 
     const Mesh pocket = Decal({{-0.07f, 0.43f}, {0, 0.43f}, {0, 0.5f}, {-0.045f, 0.5f}}, Yellow).Mirror();
     goldie.torso += Stamp(goldie.torso, pocket) + Hoop(0.085f, 0.036f, Yellow, 8).TurnX(12).At(0, 0.665f, -0.012f) +

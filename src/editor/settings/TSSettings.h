@@ -9,7 +9,7 @@
 class TSSettings {
 public:
     // Panels and windows, in pixels
-    static constexpr float HierarchyWidth = 240;
+    static constexpr float HierarchyWidth = 280;
     static constexpr float InspectorWidth = 270;
     static constexpr float InspectorHeight = 700;
     static constexpr float HeirarchyTabSize = 20;

@@ -12,6 +12,11 @@ constexpr std::string_view Loops[] = {"MainMusic",   "MenuMusic",   "GameOverTim
                                       "BusMovings1", "BusMovings2", "BusStationarys1", "BusStationarys2",
                                       "RideNormal",  "RidePower",   "RideFreewheel"};
 
+/// The mean level of these samples, in decibels of full scale.
+double Decibels(const double* first, size_t count) {
+    return 10 * std::log10(std::inner_product(first, first + count, first, 1e-9) / double(count));
+}
+
 /// A baked WAV file, with samples from -1 to 1.
 struct Recording {
     explicit Recording(const std::string& soundName) : name(soundName) {
@@ -36,10 +41,8 @@ struct Recording {
         const std::vector<double>& samples = channels.front();
         const size_t window = std::min(samples.size(), size_t(seconds * rate));
         std::vector<double> levels;
-        for (size_t start = 0; start + window <= samples.size(); start += window / 4) {
-            const double* first = samples.data() + start;
-            levels.push_back(10 * std::log10(std::inner_product(first, first + window, first, 1e-9) / double(window)));
-        }
+        for (size_t start = 0; start + window <= samples.size(); start += window / 4)
+            levels.push_back(Decibels(samples.data() + start, window));
         return levels;
     }
 
@@ -48,8 +51,7 @@ struct Recording {
         const std::vector<double>& samples = channels.front();
         const size_t first = std::min(samples.size(), size_t(from * rate));
         const size_t last = std::min(samples.size(), size_t(to * rate));
-        const double* start = samples.data() + first;
-        return 10 * std::log10(std::inner_product(start, start + (last - first), start, 1e-9) / double(last - first));
+        return Decibels(samples.data() + first, last - first);
     }
 
     bool IsLoop() const { return std::ranges::count(Loops, name) > 0; }

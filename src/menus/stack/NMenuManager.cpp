@@ -71,8 +71,8 @@ void NMenuManager::Start() {
 
 void NMenuManager::FrameStep() {
     if (!Input::WentDown(Key::Escape) && !Input::WentDown(Key::P)) return;
-    // These two cover the top screen without being on the stack, and have to be played to their end.
-    if (chestOpeningPopup->IsPanelShowing() || scratchcardPopup->IsPanelShowing()) {
+    // A prize has to be played to its end.
+    if (IsTopCoveredByPrize()) {
         CloseOverlay();
     } else if (auto* prompt = Scenes::Find<RateMeMenu>(); prompt && prompt->IsShowing()) {
         if (!CloseOverlay()) prompt->Decline();
@@ -85,6 +85,10 @@ void NMenuManager::FrameStep() {
 
 IMenu* NMenuManager::Top() const {
     return MenuStack.empty() ? nullptr : MenuStack.back().Get();
+}
+
+bool NMenuManager::IsTopCoveredByPrize() const {
+    return chestOpeningPopup->IsPanelShowing() || scratchcardPopup->IsPanelShowing();
 }
 
 void NMenuManager::ShowMenu(IMenu* menu) {

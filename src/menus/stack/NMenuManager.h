@@ -89,6 +89,8 @@ public:
 
     /// The screen that the player works with; none while the stack is empty.
     IMenu* Top() const;
+    /// A chest or a scratch card is being played out in front of the top screen, which stays on the stack beneath.
+    bool IsTopCoveredByPrize() const;
     size_t StackDepth() const { return MenuStack.size(); }
 
     /// Sets the music as the screen wants it and shows it.

@@ -6,8 +6,6 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
-#include "rewards/chests/ChestOpening.h"
-#include "rewards/scratchcards/ScratchcardMenu.h"
 
 void Topbar::Assemble() {
     const Layout layout = Layout::Load("Topbar");
@@ -71,9 +69,8 @@ void Topbar::ShowSettings() {
 
 bool Topbar::CanOpenStore() {
     const NMenuManager& menus = *NMenuManager::Manager;
-    // A chest or a scratch card stands in front of the main menu without going on the stack, and would hide the shop.
-    const bool isCovered = menus.chestOpeningPopup->IsPanelShowing() || menus.scratchcardPopup->IsPanelShowing();
-    return menus.Top() == menus.m_MenuMain2 && !isCovered;
+    // A chest or a scratch card in front of the main menu would hide the shop.
+    return menus.Top() == menus.m_MenuMain2 && !menus.IsTopCoveredByPrize();
 }
 
 void Topbar::OpenStore() {

@@ -9,8 +9,6 @@
 #include "platform/net/RemoteConfig.h"
 #include "platform/scene/SceneObject.h"
 #include "profile/PlayerData.h"
-#include "rewards/chests/ChestOpening.h"
-#include "rewards/scratchcards/ScratchcardMenu.h"
 
 namespace {
 
@@ -112,8 +110,7 @@ Routine XPManager::WaitUntilMainMenu() {
         const NMenuManager& menus = *NMenuManager::Manager;
         const bool inShop = menus.m_MenuShop->IsPanelShowing();
         if ((!inShop && !menus.m_MenuMain2->IsPanelShowing()) || menus.XPLevelUp->IsPanelShowing()) continue;
-        // A chest or a scratch card covers the screen beneath it without taking it off the stack.
-        if (menus.chestOpeningPopup->IsPanelShowing() || menus.scratchcardPopup->IsPanelShowing()) continue;
+        if (menus.IsTopCoveredByPrize()) continue;
         if (inShop) menus.m_MenuShop->Show();
         menus.XPLevelUp->Show();
     }

@@ -47,16 +47,12 @@ public:
     void OnUseGlobalSpawnChanged() const { Views().Tell(&Observer::OnUseGlobalSpawnChanged, m_UseGlobalChance); }
 
     std::string ConstructJSONString() const {
-        const std::string between = fmt::format(",{}{}{}", newLineIndent, indent, indent);
-        std::string text = fmt::format("{{{}{}{}", newLineIndent, indent, indent);
-        JSONParsing::AppendKeyValueJSONPair("type", EnumName(m_Type), text);
-        text += between;
-        JSONParsing::AppendKeyValueJSONPair("chance", GeneralText(m_SpawnChance), text);
-        text += between;
-        JSONParsing::AppendKeyValueJSONPair("location", m_Position, text);
-        text += between;
-        JSONParsing::AppendKeyValueJSONPair("UseGlobalChance", m_UseGlobalChance, text);
-        return text + fmt::format("{}{}}}", newLineIndent, indent);
+        return EntryWriter()
+            .Name("type", m_Type)
+            .Value("chance", GeneralText(m_SpawnChance))
+            .Value("location", m_Position)
+            .Value("UseGlobalChance", m_UseGlobalChance)
+            .Text();
     }
 
     /// The layout of a written slot. The documents keep each tile on one line, so these are empty.

@@ -168,11 +168,11 @@ protected:
                 pilot.Steer();
                 camera.Look(frame);
             }
-            if (Autopilot::HasCrashed() && onCrash && begun > 0) {
-                camera.Keep(trial, frame);
-                onCrash(trial);
-            }
             if (Autopilot::HasCrashed() && onCrash) {
+                if (begun > 0) {
+                    camera.Keep(trial, frame);
+                    onCrash(trial);
+                }
                 Revive();
                 queued = begun;
                 continue;

@@ -12,7 +12,7 @@ set(icon_sizes 48 64 128 256)
 set(icon_folder ${CMAKE_BINARY_DIR}/icons)
 list(TRANSFORM icon_sizes REPLACE "(.+)" "${icon_folder}/\\1x\\1/apps/marigold-run.png" OUTPUT_VARIABLE icon_pngs)
 add_executable(marigold-icon packaging/Icon.cpp)
-target_link_libraries(marigold-icon PRIVATE PkgConfig::SDL)
+target_link_libraries(marigold-icon PRIVATE platform)
 add_custom_command(OUTPUT ${icon_pngs}
   COMMAND marigold-icon ${icon} ${icon_folder} ${icon_sizes}
   DEPENDS marigold-icon ${icon}

@@ -34,10 +34,8 @@ public:
     void SetCellTheme(enCellTheme theme);
 
     const ChildViews<TSTileInstance>& Tiles() const { return m_Tiles; }
-    /// The tile is shown if the segment is.
-    void AddTileToSegment(std::unique_ptr<TSTileInstance> tile) { AddTileToSegment(std::move(tile), true); }
-    /// Without `addToScene` the tile gets its mesh at the next rebuild.
-    void AddTileToSegment(std::unique_ptr<TSTileInstance> tile, bool addToScene);
+    /// The tile is shown if the segment is; without `addToScene` it gets its mesh at the next rebuild.
+    void AddTileToSegment(std::unique_ptr<TSTileInstance> tile, bool addToScene = true);
     /// A tile that moves marks the segment dirty.
     void MoveTileUpList(const TSTileInstance& tile) { SwapWithNeighbour(tile, -1); }
     void MoveTileDownList(const TSTileInstance& tile) { SwapWithNeighbour(tile, 1); }

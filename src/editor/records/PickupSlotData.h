@@ -55,9 +55,6 @@ public:
             .Text();
     }
 
-    /// The layout of a written slot. The documents keep each tile on one line, so these are empty.
-    static constexpr std::string_view indent = "", newLineIndent = "", newLine = "";
-
 private:
     const Subscribers<Observer>& Views() const { return static_cast<const Record&>(*this).ViewList(); }
 

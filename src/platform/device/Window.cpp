@@ -10,6 +10,7 @@
 #include "platform/device/Engine.h"
 #include "platform/device/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/render/Bitmap.h"
 #include "platform/storage/Resources.h"
 
 namespace {
@@ -26,12 +27,13 @@ constexpr int EdgeSamples = 4;
 /// The marigold in the task bar. A window without it still plays, so a missing picture is no failure.
 void ShowIcon(SDL_Window* window) {
     constexpr int IconSide = 128;
-    const auto svg = Resources::Locate("icons/marigold.svg");
-    SDL_RWops* stream = svg ? SDL_RWFromFile(svg->c_str(), "rb") : nullptr;
-    if (!stream) return;
-    const Surface icon(IMG_LoadSizedSVG_RW(stream, IconSide, IconSide), SDL_FreeSurface);
-    SDL_RWclose(stream);
-    if (icon) SDL_SetWindowIcon(window, icon.get());
+    const auto svg = Resources::Read("icons/marigold.svg");
+    std::optional<Bitmap> icon = svg ? Bitmap::FromSvg(*svg, IconSide, IconSide) : std::nullopt;
+    if (!icon) return;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon->Data(), icon->Width(), icon->Height(), 32,
+                                                             icon->Width() * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {

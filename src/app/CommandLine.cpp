@@ -50,11 +50,16 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::string& descrip
     if (addFlags) addFlags(app);
     try {
         app.parse(argc, argv);
+        // The game keeps its portrait shape on a smaller display; the editor uses what room there is.
+        line.engine.fit = line.editor ? WindowFit::EachSide : WindowFit::KeepShape;
         if (line.editor) {
             line.engine.width = EditorWidth;
             line.engine.height = EditorHeight;
         }
-        if (app.count("--size") > 0) ReadSize(size, line.engine);
+        if (app.count("--size") > 0) {
+            ReadSize(size, line.engine);
+            line.engine.fit = WindowFit::Exact;
+        }
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));
     }

@@ -54,7 +54,7 @@ Engine::Engine(const EngineOptions& options) {
     if (options.seed) Random::Seed(*options.seed);
     if (options.windowed) {
         QuitOnSignals();
-        window.emplace(true);
+        window.emplace(true, options.fit);
         Audio::Open();
     }
     Application::m_HasWindow = options.windowed;

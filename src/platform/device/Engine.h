@@ -7,10 +7,15 @@
 
 #include "platform/core/Signal.h"
 
+/// How a window gives way to a display too small for its size: not at all, keeping its shape, or side by side.
+enum class WindowFit { Exact, KeepShape, EachSide };
+
 struct EngineOptions {
     std::filesystem::path dataFolder;
     int width = 640;
     int height = 960;
+    /// Only a window on a display fits itself to it; the size of one without a display is kept.
+    WindowFit fit = WindowFit::Exact;
     std::optional<std::uint64_t> seed;
     /// Without a window there is no sound either, and the graphics device is opened only if something is drawn.
     bool windowed = false;

@@ -1,5 +1,7 @@
 #include "platform/device/Window.h"
 
+#include <numeric>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,6 +21,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int SmallestSide = 240;
 constexpr int EdgeSamples = 4;
+/// Kept free around a window that gave way to the display, for the window's frame and the desktop's panels.
+constexpr int DisplayMargin = 80;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -64,6 +68,36 @@ Vec2 ToView(Vec2 point) {
     return Vec2(point.x, Screen::WindowSize().y - point.y) - Screen::Viewport().Min();
 }
 
+std::optional<SDL_Rect> UsableArea() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+    return area;
+}
+
+/// The largest size up to `size` that leaves the margin free in `area`.
+glm::ivec2 FitInto(const SDL_Rect& area, glm::ivec2 size, WindowFit fit) {
+    const glm::ivec2 room = glm::max(glm::ivec2(area.w, area.h) - DisplayMargin, glm::ivec2(SmallestSide));
+    switch (fit) {
+        case WindowFit::Exact: break;
+        case WindowFit::EachSide: return glm::min(size, room);
+        case WindowFit::KeepShape: {
+            // A whole number of the shape's smallest steps keeps it exact: 2:3 stays 2:3.
+            const int unit = std::gcd(size.x, size.y);
+            const glm::ivec2 step = size / unit;
+            const int steps = std::min({unit, room.x / step.x, room.y / step.y});
+            if (steps > 0) return step * steps;
+            const float scale = std::min(static_cast<float>(room.x) / size.x, static_cast<float>(room.y) / size.y);
+            return glm::ivec2(glm::vec2(size) * scale);
+        }
+    }
+    return size;
+}
+
+/// The window's top left corner in the middle of the area, or in the area's corner for a window larger than it.
+glm::ivec2 Middle(const SDL_Rect& area, glm::ivec2 size) {
+    return glm::ivec2(area.x, area.y) + glm::max((glm::ivec2(area.w, area.h) - size) / 2, glm::ivec2(0));
+}
+
 bool HasRealDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
@@ -85,7 +119,7 @@ bool DrawsInSoftware() {
 
 }  // namespace
 
-Window::Window(bool visible) : m_Visible(visible) {
+Window::Window(bool visible, WindowFit fit) : m_Visible(visible) {
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -99,6 +133,10 @@ Window::Window(bool visible) : m_Visible(visible) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (const auto area = visible ? UsableArea() : std::nullopt) {
+        const glm::ivec2 size = FitInto(*area, Screen::WindowSize(), fit);
+        Screen::SetWindowSize(size.x, size.y);
+    }
     Open();
     if (!visible) return;
 
@@ -116,8 +154,10 @@ Window::~Window() {
 
 void Window::Open() {
     const glm::ivec2 size = Screen::WindowSize();
-    SDL_Window* opened = SDL_CreateWindow("Marigold run", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    const auto area = m_Visible ? UsableArea() : std::nullopt;
+    const glm::ivec2 corner = area ? Middle(*area, size) : glm::ivec2(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* opened =
+        SDL_CreateWindow("Marigold run", corner.x, corner.y, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!opened) Fail("The window could not be opened");
     ShowIcon(opened);
     if (!m_Context) m_Context = SDL_GL_CreateContext(opened);

@@ -4,14 +4,17 @@
 #include <optional>
 #include <vector>
 
+#include "platform/device/Engine.h"
+
 struct SDL_Window;
 union SDL_Event;
 
 /// The window, or a stand-in that needs no display, with the graphics context. It feeds its events to Input.
 class Window {
 public:
-    /// Takes its size from Screen. Throws an error that a player can act on.
-    explicit Window(bool visible);
+    /// Takes its size from Screen, which a visible window first shrinks as `fit` says to the display's usable area,
+    /// and opens in the middle of that area. Throws an error that a player can act on.
+    explicit Window(bool visible, WindowFit fit = WindowFit::Exact);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -53,6 +53,19 @@ TEST_F(Editing, ControlAddsToTheSelectionAndTakesFromIt) {
     EXPECT_EQ(Main().Selection(), Only(*First().Tiles()[1]));
 }
 
+TEST_F(Editing, TheCommandKeysServeAsControl) {
+    Play("tap Expand First");
+    Input::FeedKey(Key::Command, true);
+    Play("tap B\nwait 0.1");
+    EXPECT_EQ(Main().Selection().size(), 2u);
+    Input::FeedKey(Key::Command, false);
+
+    Select(Obstacle());
+    Play("key Command+D");
+    ASSERT_EQ(TileA().Obstacles.size(), 2u);
+    EXPECT_EQ(TileA().Obstacles[1]->StartPosition(), TileA().Obstacles[0]->StartPosition());
+}
+
 TEST_F(Editing, KeysMoveTurnDuplicateAndDeleteAnObstacle) {
     Select(Obstacle());
     const TSObstacleData& data = *Obstacle().Data;

@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "foundation/debug/QLDebug.h"
+#include "foundation/debug/QLStopWatchProfiler.h"
 #include "foundation/debug/ShortcutManager.h"
 #include "foundation/events/SceneObjectActivator.h"
 #include "foundation/helpers/QLUtility.h"
@@ -123,6 +126,18 @@ TEST_F(SceneTest, TheOnScreenLogKeepsItsLatestLines) {
     for (int line = 1; line <= 51; ++line) QLDebug::Instance()->AddLog(std::to_string(line));
     const std::string& shown = Scenes::Find<Text>()->text;
     EXPECT_TRUE(shown.starts_with("2\n3\n") && shown.ends_with("50\n51\n")) << shown;
+}
+
+TEST_F(SceneTest, AProfilerStopsItsWatchAtTheFirstStop) {
+    std::vector<std::string> lines;
+    Log::Written.Connect(this, [&](LogLevel, const std::string& line) { lines.push_back(line); });
+    QLStopWatchProfiler profiler("Load");
+    profiler.Stop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    profiler.Stop();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("Profiler Stopping [Load]: ") && lines[0].ends_with(" ms")) << lines[0];
+    EXPECT_EQ(lines[1], lines[0]);
 }
 
 TEST_F(SceneTest, AnExceptionReportTakesInTheNestedOne) {

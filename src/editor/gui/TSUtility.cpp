@@ -31,7 +31,7 @@ bool TSUtility::ShiftHeld() {
 }
 
 bool TSUtility::CommandControlHeld() {
-    return Input::IsDown(Key::Control);
+    return Input::IsDown(Key::Control) || Input::IsDown(Key::Command);
 }
 
 float TSUtility::KeyAxis(Key negative, Key positive) {

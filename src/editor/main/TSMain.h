@@ -48,7 +48,7 @@ public:
     /// In the order they were selected.
     std::vector<TSBaseInstance*> Selection() const;
     bool IsObjectSelected(const TSBaseInstance& view) const;
-    /// With Control held, the view joins or leaves the selection.
+    /// With Control or Command held, the view joins or leaves the selection.
     void SetSelectedHeirarchyObject(TSBaseInstance& view);
     void UnselectObjectIfSelected(TSBaseInstance& view);
     void UnselectAllObjects();

@@ -22,6 +22,10 @@ public:
     };
 
     PickupSlotData() = default;
+    /// A copy for the same tile. Like a new slot, it starts without the global chance.
+    PickupSlotData(const PickupSlotData& other)
+        : m_Type(other.m_Type), m_SpawnChance(other.m_SpawnChance), m_Position(other.m_Position) {}
+    PickupSlotData& operator=(const PickupSlotData&) = delete;
     /// From an element of "Powerups" or "Portals"; throws a JsonError unless it has a location.
     explicit PickupSlotData(const Json& node)
         : m_Type(ReadMember<Kind>(node["type"]).value_or(Kind{})),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -10,11 +11,14 @@ class QLStopWatchProfiler {
 public:
     explicit QLStopWatchProfiler(std::string name) : m_Name(std::move(name)) {}
 
-    void Stop() const {
-        Log::Info("Profiler Stopping [{}]: {} ms", m_Name, static_cast<float>((Time::Stopwatch() - m_Start) * 1000));
+    /// Stops the watch at the first call; each call logs the time measured.
+    void Stop() {
+        if (!m_End) m_End = Time::Stopwatch();
+        Log::Info("Profiler Stopping [{}]: {} ms", m_Name, static_cast<float>((*m_End - m_Start) * 1000));
     }
 
 private:
     std::string m_Name;
     double m_Start = Time::Stopwatch();
+    std::optional<double> m_End;
 };

@@ -48,6 +48,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_RCTRL: return Key::Control;
         case SDLK_LALT:
         case SDLK_RALT: return Key::Alt;
+        case SDLK_LGUI:
+        case SDLK_RGUI: return Key::Command;
         case SDLK_KP_ENTER: return Key::Return;
         case SDLK_AC_BACK: return Key::Escape;
         default: return Input::ParseKey(SDL_GetKeyName(code));

@@ -60,11 +60,12 @@ void Analytics::LogEvent(std::string_view event, std::string_view parameter, con
 }
 
 void Analytics::LogEarn(std::string_view currency, int amount) {
-    LogEvent("earn_virtual_currency", {{"virtual_currency_name", currency}, {"value", amount}});
+    LogEvent("earn_virtual_currency", {{"virtual_currency_name", currency}, {"value", std::to_string(amount)}});
 }
 
 void Analytics::LogSpend(std::string_view item, std::string_view currency, int amount) {
-    LogEvent("spend_virtual_currency", {{"item_name", item}, {"virtual_currency_name", currency}, {"value", amount}});
+    LogEvent("spend_virtual_currency",
+             {{"item_name", item}, {"virtual_currency_name", currency}, {"value", std::to_string(amount)}});
 }
 
 void Analytics::Flush() {

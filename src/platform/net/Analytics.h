@@ -11,7 +11,8 @@ public:
     static void LogEvent(std::string_view event, std::initializer_list<Json::Member> parameters = {});
     static void LogEvent(std::string_view event, std::string_view parameter, const Json& value);
 
-    /// The standard events "earn_virtual_currency" and "spend_virtual_currency".
+    /// The standard events "earn_virtual_currency" and "spend_virtual_currency". Their "value" is the amount's decimal
+    /// text, as the analytics host expects it.
     static void LogEarn(std::string_view currency, int amount);
     static void LogSpend(std::string_view item, std::string_view currency, int amount);
 

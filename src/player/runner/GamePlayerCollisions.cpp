@@ -183,6 +183,7 @@ void GamePlayer::LandOn(SceneObject& ground, Vec3 point) {
     } else if (ground.tag == "RoadWorks") {
         if (superBoost) return;
         deathAnim = AnimationType::HIT_DUCK;
+        m_PlayerShadow->SetActive(false);
         if (!GameData::IsInvincible) KillPlayer(false, &ground, false);
     } else if (canJumpLand && currentPlayerState != PlayerState::Dead) {
         GameAudioController::PlayLand(timeInAir);
@@ -194,5 +195,6 @@ void GamePlayer::FallInWater(SceneObject& water, Vec3 point) {
     RunnerEffects::Burst(effects.SplashParticleEffect);
     for (const auto& splash : effects.SplashParticles) RunnerEffects::BurstAt(splash, point);
     deathAnim = AnimationType::SWIM;
+    m_PlayerShadow->SetActive(false);
     if (!GameData::IsInvincible) KillPlayer(false, &water, true);
 }

@@ -121,7 +121,7 @@ TEST(Records, OddNamesAndEmptyCoinSetsStillGiveValidJson) {
     EXPECT_EQ(segment.tiles, std::vector{name});
 }
 
-TEST(Records, ADuplicateKeepsItsRotationSpeedAndGlobalChance) {
+TEST(Records, ADuplicateKeepsItsRotationSpeedButStartsWithoutTheGlobalChance) {
     const auto tile = TSTileData::CreateFromJSONNode(Json::Parse(R"({
         "Obstacles":[{"type":"JUMP2","rotationSpeed":3,"speed":2,"locationNodes":["1,2,3","4,5,6"],"CoinSetData":[{}]}],
         "Powerups":[{"type":"Magnet","chance":"15","location":"1,0,2"}],
@@ -135,9 +135,11 @@ TEST(Records, ADuplicateKeepsItsRotationSpeedAndGlobalChance) {
     EXPECT_EQ(tile->Obstacles[1]->RotationSpeed(), 3);
     EXPECT_EQ(tile->Obstacles[1]->EndPosition(), Vec3(4, 5, 6));
     EXPECT_TRUE(tile->Obstacles[1]->CoinSetData.empty());
-    EXPECT_TRUE(tile->Powerups[1]->UseGlobalChance());
-    EXPECT_EQ(tile->Powerups[1]->ConstructJSONString(), tile->Powerups[0]->ConstructJSONString());
-    EXPECT_EQ(tile->Portals[1]->ConstructJSONString(), tile->Portals[0]->ConstructJSONString());
+    EXPECT_EQ(tile->Powerups[1]->ConstructJSONString(),
+              R"({"type":"Magnet","chance":"15","location":"1.00,0.00,2.00","UseGlobalChance":"False"})");
+    EXPECT_EQ(tile->Portals[1]->ConstructJSONString(),
+              R"({"type":"Aztec","chance":"0","location":"1.00,0.00,2.00","UseGlobalChance":"False"})");
+    EXPECT_TRUE(tile->Powerups[0]->UseGlobalChance() && tile->Portals[0]->UseGlobalChance());
 }
 
 TEST(Records, MissingAndUnknownValuesTakeTheirDefaults) {

@@ -3,6 +3,7 @@
 #include "platform/device/Application.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -51,6 +52,29 @@ TEST_F(Editing, ControlAddsToTheSelectionAndTakesFromIt) {
     EXPECT_LT(glm::length(FromMiddle({0, 0, 39.95f / 2})), 1);
     Play("tap Workspace/First\nwait 0.1");
     EXPECT_EQ(Main().Selection(), Only(*First().Tiles()[1]));
+}
+
+TEST_F(Editing, TheCommandKeysServeAsControl) {
+    Play("tap Expand First");
+    Input::FeedKey(Key::Command, true);
+    Play("tap B\nwait 0.1");
+    EXPECT_EQ(Main().Selection().size(), 2u);
+    Input::FeedKey(Key::Command, false);
+
+    Select(Obstacle());
+    Play("key Command+D");
+    ASSERT_EQ(TileA().Obstacles.size(), 2u);
+    EXPECT_EQ(TileA().Obstacles[1]->StartPosition(), TileA().Obstacles[0]->StartPosition());
+}
+
+TEST_F(Editing, ADuplicatedPowerupStartsWithoutTheGlobalChance) {
+    Select(*ViewOfA().EditorPowerups[0]);
+    Play("key Control+D\ntap Save\nexpect Saved at");
+    const Json saved = Json::Parse(Files::Read(TilesFile()).value_or(""))["Tiles"].Items().at(0)["Powerups"];
+    ASSERT_EQ(saved.Size(), 2u);
+    EXPECT_EQ(saved.Items()[0]["UseGlobalChance"].AsText(), "True");
+    EXPECT_EQ(saved.Items()[1]["UseGlobalChance"].AsText(), "False");
+    EXPECT_EQ(saved.Items()[1]["location"].AsText(), saved.Items()[0]["location"].AsText());
 }
 
 TEST_F(Editing, KeysMoveTurnDuplicateAndDeleteAnObstacle) {

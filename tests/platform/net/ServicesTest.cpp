@@ -69,6 +69,16 @@ TEST_F(AnalyticsTest, EventsWaitForTheEndOfARun) {
 )");
 }
 
+TEST_F(AnalyticsTest, EarningsAndSpendingsGiveTheirValueAsText) {
+    Analytics::LogEarn("coins", 12500);
+    Analytics::LogSpend("board_Glider", "Gems", -40);
+    Analytics::Flush();
+    EXPECT_EQ(Written(),
+              R"({"event":"earn_virtual_currency","parameters":{"virtual_currency_name":"coins","value":"12500"}}
+{"event":"spend_virtual_currency","parameters":{"item_name":"board_Glider","virtual_currency_name":"Gems","value":"-40"}}
+)");
+}
+
 TEST_F(AnalyticsTest, TheFileKeepsOnlyItsNewestWholeLines) {
     for (int i = 0; i < 300; ++i) {
         Analytics::LogEvent("Big", {{"number", i}, {"filling", std::string(10'000, 'x')}});

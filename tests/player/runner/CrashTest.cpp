@@ -1,4 +1,5 @@
 #include "menus/stack/NMenuManager.h"
+#include "platform/core/EnumNames.h"
 #include "platform/core/Strings.h"
 #include "platform/net/RemoteConfig.h"
 #include "platform/scene/Scenes.h"
@@ -81,11 +82,17 @@ TEST_F(Crashes, WaterAndWallsGoThroughTheShieldAndRefundTheRocket) {
     EXPECT_EQ(PlayerData::DeathRocket, 2);
 }
 
-TEST_F(Crashes, AHazardThatIsSurvivedLeavesTheShadow) {
-    World().IsInvincible = true;
-    Lay({{ONELANE1, 0, -5}, {ONELANE2, 0, 5}});
-    EXPECT_TRUE(RunTo(10));
-    EXPECT_TRUE(ShadowShows());
+TEST_F(Crashes, AHazardHidesTheShadowOfAnInvincibleRunnerForTheRestOfTheRun) {
+    for (const VKObstacleType hazard : {ONELANE1, ONELANE2}) {
+        World().IsInvincible = true;
+        Lay({{hazard}});
+        EXPECT_TRUE(RunTo(-5));
+        EXPECT_TRUE(ShadowShows());
+        EXPECT_TRUE(RunTo(15));
+        EXPECT_FALSE(ShadowShows()) << EnumName(hazard);
+        Restart();
+        EXPECT_TRUE(ShadowShows()) << "a new run";
+    }
 }
 
 TEST_F(Crashes, AReviveGoesOnAndAnImmediateSecondCrashIsForgiven) {

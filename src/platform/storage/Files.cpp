@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
@@ -17,11 +18,31 @@ namespace fs = std::filesystem;
 
 fs::path dataFolder;
 
-/// An open file. Each step throws a std::system_error when it fails.
+/// Thrown for a path that holds something other than what was asked for, such as a FIFO in a file's place.
+class WrongKind : public std::runtime_error {
+public:
+    explicit WrongKind(mode_t wanted)
+        : std::runtime_error(wanted == S_IFDIR ? "it is not a folder" : "it is not a regular file") {}
+};
+
+/// An open file or folder. Each step throws a std::system_error when it fails, and opening throws WrongKind when the
+/// path holds another kind of thing: a FIFO or a device would block or misbehave, so it is never read or written.
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags) : m_Descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+    OpenFile(const fs::path& path, int flags, mode_t kind = S_IFREG) {
+        struct stat status {};
+        if (stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) != kind) throw WrongKind(kind);
+        // Not blocking, in case something else has taken the file's place since.
+        m_Descriptor = open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
         Check(m_Descriptor);
+        try {
+            Check(fstat(m_Descriptor, &status));
+            if ((status.st_mode & S_IFMT) != kind) throw WrongKind(kind);
+            Check(fcntl(m_Descriptor, F_SETFL, fcntl(m_Descriptor, F_GETFL) & ~O_NONBLOCK));
+        } catch (...) {
+            close(m_Descriptor);
+            throw;
+        }
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -57,7 +78,7 @@ private:
         return static_cast<size_t>(count);
     }
 
-    int m_Descriptor;
+    int m_Descriptor = -1;
 };
 
 template <class Steps>
@@ -67,8 +88,10 @@ bool Attempt(std::string_view verb, const fs::path& file, Steps steps) {
         return true;
     } catch (const std::system_error& error) {
         Log::Error("Files: could not {} {}: {}", verb, file.string(), error.code().message());
-        return false;
+    } catch (const WrongKind& error) {
+        Log::Error("Files: could not {} {}: {}", verb, file.string(), error.what());
     }
+    return false;
 }
 
 fs::path MakeFolderOf(const fs::path& file) {
@@ -80,8 +103,8 @@ fs::path MakeFolderOf(const fs::path& file) {
 /// Makes a rename last through a power cut. Some file systems cannot, and the file is in place either way.
 void SyncFolder(const fs::path& folder) {
     try {
-        OpenFile(folder, O_RDONLY | O_DIRECTORY).Sync();
-    } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch)
+        OpenFile(folder, O_RDONLY | O_DIRECTORY, S_IFDIR).Sync();
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
     }
 }
 
@@ -117,7 +140,9 @@ bool Files::Write(const fs::path& file, std::string_view content) {
     const fs::path aside = fs::path(file) += ".new";
     const bool written = Attempt("write", file, [&] {
         const fs::path folder = MakeFolderOf(file);
-        OpenFile output(aside, O_WRONLY | O_CREAT | O_TRUNC);
+        // A new file of our own: whatever was left under that name, a link above all, could carry the content away.
+        if (unlink(aside.c_str()) != 0 && errno != ENOENT) throw std::system_error(errno, std::generic_category());
+        OpenFile output(aside, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         output.WriteAll(content);
         output.Sync();
         output.Close();

@@ -16,9 +16,11 @@ public:
     static bool Exists(const std::filesystem::path& file);
     /// In UTC; the time of the last change where the file system keeps no other. None when the file is missing.
     static std::optional<DateTime> CreationTime(const std::filesystem::path& file);
-    /// None when the file is missing or unreadable.
+    /// None when the file is missing or unreadable. Anything but a regular file, such as a FIFO, is refused unopened
+    /// and counts as unreadable; so it does for Write and Append.
     static std::optional<std::string> Read(const std::filesystem::path& file);
-    /// Makes the folders, writes aside, syncs and renames, so a failure leaves the old file whole.
+    /// Makes the folders, writes into a new file beside it (never through a link left there), syncs and renames, so a
+    /// failure leaves the old file whole.
     static bool Write(const std::filesystem::path& file, std::string_view content);
     static bool Append(const std::filesystem::path& file, std::string_view content);
     /// True also when there was no such file.

@@ -3,6 +3,7 @@
 
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,6 +157,40 @@ TEST_F(PreferencesTest, DamageThatCouldNotBeMovedAtFirstIsStillNotOverwritten) {
     }
     SaveCoins(6);
     EXPECT_EQ(Files::Read(DataFolder() / "preferences.json.damaged-1"), "garbage");
+}
+
+TEST_F(PreferencesTest, AFifoInTheStoresPlaceIsSetAsideUnopened) {
+    SaveCoins(1234);
+    fs::remove(StoreFile());
+    ASSERT_EQ(mkfifo(StoreFile().c_str(), 0600), 0);
+    Preferences::Open();  // Opening a FIFO to read waits for someone to write.
+    EXPECT_EQ(Preferences::GetInt("Coins"), 1234);
+    EXPECT_EQ(OnDisk()["Coins"].AsInt(), 1234);
+    EXPECT_EQ(CountLogged("preferences.json: it is not a regular file"), 1);
+
+    const fs::path fifo = DataFolder() / "preferences.json.damaged-1";
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Files::Read(fifo), std::nullopt);
+    EXPECT_FALSE(Files::Append(fifo, "one\n"));  // Opening it to write waits for a reader.
+    EXPECT_EQ(Files::Read(DataFolder()), std::nullopt);
+}
+
+TEST_F(PreferencesTest, ASaveNeverGoesThroughALinkLeftAtItsTemporaryName) {
+    const TemporaryFolder outside;
+    const fs::path aside = DataFolder() / "preferences.json.new";
+    const fs::path kept = outside.Path() / "kept", missing = outside.Path() / "missing";
+    ASSERT_TRUE(Files::Write(kept, "untouched"));
+    int coins = 0;
+    for (const fs::path& target : {kept, missing}) {
+        SCOPED_TRACE(target.string());
+        fs::create_symlink(target, aside);
+        SaveCoins(++coins);
+        EXPECT_EQ(OnDisk()["Coins"].AsInt(), coins);
+        EXPECT_FALSE(fs::is_symlink(StoreFile()));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+    }
+    EXPECT_EQ(Files::Read(kept), "untouched");
+    EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST_F(PreferencesTest, AFailedAppendLeavesNoHalfRecord) {

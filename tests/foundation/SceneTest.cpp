@@ -152,7 +152,7 @@ TEST_F(SceneTest, AnExceptionReportTakesInTheNestedOne) {
         QLDebug::DumpException(error);
     }
     ASSERT_EQ(CountLogged("Exception Data"), 2);
-    EXPECT_TRUE(WasLogged("Message: inner\nException Type: std::out_of_range"));
+    EXPECT_TRUE(WasLogged("Message: inner\\nException Type: std::out_of_range"));
 }
 
 class TextureTest : public EngineTest {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 namespace {
 
 template <class Number>
@@ -23,7 +25,47 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
     return shifted;
 }
 
+/// The length in bytes of the control character that starts at `at`; 0 when none does.
+size_t ControlAt(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    if (byte(at) < ' ' || byte(at) == 0x7f) return 1;
+    return byte(at) == 0xc2 && byte(at + 1) >= 0x80 && byte(at + 1) < 0xa0 ? 2 : 0;
+}
+
+template <class Replacement>
+std::string ReplaceControls(std::string_view text, Replacement replacement) {
+    std::string result;
+    result.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = ControlAt(text, at);
+        if (length == 0) {
+            result += text[at++];
+            continue;
+        }
+        result += replacement(text.substr(at, length));
+        at += length;
+    }
+    return result;
+}
+
 }  // namespace
+
+std::string Strings::EscapeControls(std::string_view text) {
+    return ReplaceControls(text, [](std::string_view control) -> std::string {
+        switch (control.back()) {
+            case '\n': return "\\n";
+            case '\r': return "\\r";
+            case '\t': return "\\t";
+            default:
+                return control.size() == 1 ? fmt::format("\\x{:02x}", static_cast<unsigned char>(control[0]))
+                                           : fmt::format("\\u{:04x}", static_cast<unsigned char>(control[1]));
+        }
+    });
+}
+
+std::string Strings::WithoutControls(std::string_view text) {
+    return ReplaceControls(text, [](std::string_view) { return ""; });
+}
 
 std::vector<std::string> Strings::Split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);

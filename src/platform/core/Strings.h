@@ -21,6 +21,12 @@ inline bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }
 
+/// Control characters (below the blank, DEL, and U+0080 to U+009F) as escapes such as "\\n" and "\\x1b", so that the
+/// text stays on its line and cannot steer a terminal.
+std::string EscapeControls(std::string_view text);
+/// The same characters left out, line breaks among them: text from outside as it may be shown.
+std::string WithoutControls(std::string_view text);
+
 /// The whole text, blanks around it aside, must be one finite number within the type's range.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseLong(std::string_view text);

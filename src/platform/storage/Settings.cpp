@@ -1,14 +1,29 @@
 #include "platform/storage/Settings.h"
 
+#include <array>
+
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 
 namespace {
 
 constexpr std::string_view FileName = "settings.json";
+/// Never to be logged or shown.
+constexpr std::array<std::string_view, 2> Secrets{"levelStoreToken", "geoIpKey"};
 
 Json settings;
+
+/// The log leaves the value out as it is, and in the forms in which the game sends or quotes it.
+void KeepSecret(std::string_view key, const Json& value) {
+    if (std::ranges::count(Secrets, key) == 0 || !value.IsText()) return;
+    const std::string& secret = value.AsText();
+    const std::string escaped = Url::Escape(secret), quoted = Json::Quote(secret);
+    for (const std::string_view form :
+         {std::string_view(secret), std::string_view(escaped), std::string_view(quoted).substr(1, quoted.size() - 2)})
+        Log::AddSecret(form);
+}
 
 Json ReadFlatObject(const std::filesystem::path& file) {
     const auto text = Files::Read(file);
@@ -37,6 +52,7 @@ void Settings::Load() {
     const std::filesystem::path file = Files::DataFolder() / FileName;
     try {
         settings = Files::Exists(file) ? ReadFlatObject(file) : Json();
+        for (const std::string& key : settings.Keys()) KeepSecret(key, settings[key]);
     } catch (const JsonError& error) {
         // The parser ends by quoting what it last read, which may be a key or a token.
         const std::string_view fault = error.what();
@@ -64,5 +80,6 @@ std::optional<std::string> Settings::Url(std::string_view hostKey, std::string_v
 }
 
 void Settings::Set(std::string_view key, Json value) {
+    KeepSecret(key, value);
     settings.Set(key, std::move(value));
 }

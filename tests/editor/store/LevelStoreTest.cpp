@@ -82,6 +82,14 @@ TEST_F(LevelStore, LoadingAddsTheNewEntriesAndSkipsFaultyOnes) {
     EXPECT_EQ(CountLogged("cannot be read"), 2);
 }
 
+TEST_F(LevelStore, AReplyThatRepeatsTheTokenIsLoggedWithoutIt) {
+    const Json tiles = Json::Object({{Token, "{"}});
+    server.Answer(Api, {.body = Json::Object({{"fR", Json::Object({{"m", "success"}, {"t", tiles}})}}).Dump()});
+    store.Load();
+    Finish();
+    EXPECT_TRUE(WasLogged("\"***\""));
+}
+
 TEST_F(LevelStore, AnyFailureIsLoggedAndChangesNothing) {
     const std::string success = R"({"fR":{"m":"success"}})";
     const std::pair<LoopbackServer::Reply, std::string_view> cases[] = {

@@ -104,6 +104,19 @@ TEST_F(MoreGamesTest, FeedTextCannotLeaveTheCacheFolderReadFilesOrChangeTheLink)
     EXPECT_EQ(Events("More_Games").at(0)["Clicked"].AsText(), "../secret");
 }
 
+TEST_F(MoreGamesTest, ALinkThatBreaksTheLineOrSteersTheTerminalIsLoggedOnOneEscapedLine) {
+    m_Server.Answer(GamesPath, {.body = Feed({Slot("a", "com.a\nerror: forged\x1b]0;owned\x07")})});
+    LaunchAsRegular();
+    ASSERT_TRUE(WaitUntil(HasItsImages));
+    testing::internal::CaptureStderr();
+    Play("tap MoreGamesButton\nwait 1\ntap GameTileLarge");
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountLogged("Open advert: com.a\\nerror: forged\\x1b]0;owned\\x07 "), 1);
+    EXPECT_TRUE(Strings::Contains(terminal, "Open advert: com.a\\nerror: forged\\x1b]0;owned\\x07 ")) << terminal;
+    EXPECT_FALSE(Strings::Contains(terminal, "\nerror: forged")) << terminal;
+    EXPECT_FALSE(Strings::Contains(terminal, "\x1b")) << terminal;
+}
+
 TEST_F(MoreGamesTest, TheFreeCoinsArePaidOnceAndReturnAfterEightHours) {
     LaunchAsRegular();
     Play("give Coins 0\ntap MoreGamesButton\nwait 1\ntap ClaimButton");

@@ -4,6 +4,7 @@
 #include "platform/core/EnumNames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
 #include "profile/QLAppConstants.h"
 #include "services/leaderboards/KTNetwork.h"
@@ -46,9 +47,10 @@ Json ParseReply(const std::string& text) {
     return {};
 }
 
-/// Takes the player's own entry and those known through Facebook.
+/// Takes the player's own entry and those known through Facebook. A name is shown on one row, so it loses any line
+/// break or other control character that the server put in it.
 void Take(const Json& entry, Leaderboards::MedalTypes tier, std::vector<Score>& list) {
-    Score score{entry["name"].AsText(),
+    Score score{Strings::WithoutControls(entry["name"].AsText()),
                 entry["id"].AsText(),
                 static_cast<Leaderboards::PlatformTypes>(entry["platform"].AsInt()),
                 entry["score"].AsFloat(),

@@ -113,3 +113,16 @@ TEST_F(OnlineBoardTest, TheScreenGroupsRowsByTierAndCountsDownInUtc) {
     ASSERT_TRUE(WaitUntil([] { return Client().GotWeeklyScores; }));
     Play("expect Next starts soon!\nabsent Gil\nabsent BEST\nkey Escape\nuntil menu = MenuMain2");
 }
+
+TEST_F(OnlineBoardTest, ANameWithALineBreakOrControlsShowsOnItsOneRow) {
+    m_Server.Answer(WeeklyPath, {.body = R"({"t": 1768046400, "scores": {"5": [
+        {"name": "Dia\nmond\r\u001b[2J\u0085", "score": 500, "platform": 1},
+        {"name": "Gil", "score": 100, "platform": 1}]}})"});
+    LaunchAsRegular();
+    Menus().PushMenu(MenuLeaderboard::Assemble());
+    ASSERT_TRUE(WaitUntil([] { return Client().GotWeeklyScores; }));
+    Play("wait 1\nexpect Diamond\ncheck");
+    const Texts rows = Labels("PlayerName");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(Texts(rows.begin(), rows.begin() + 2), (Texts{"Diamond[2J", "Gil"}));
+}

@@ -13,7 +13,7 @@ constexpr float Tolerance = 0.5f;
 
 void Append(TextBlock::Line& line, std::u32string_view characters) {
     for (char32_t character : characters) {
-        if (character < U' ') continue;
+        if (character < U' ' || (character >= U'\x7f' && character < U'\xa0')) continue;  // Control characters.
         if (!line.letters.empty()) line.width += Tracking + Typeface::Kerning(line.letters.back().character, character);
         line.letters.push_back({character, line.width});
         line.width += Typeface::GetGlyph(character).advance;

@@ -15,7 +15,7 @@ public:
     float smallestSize = 12;
     /// Where it sits in the rectangle: (0, 0) is bottom left, (1, 1) top right.
     Vec2 alignment{0.5f};
-    /// Breaks lines between words; "\n" always breaks.
+    /// Breaks lines between words; "\n" always breaks, and other control characters are left out.
     bool wraps = false;
     /// In a row: the rectangle is as wide as the text, as far as there is room.
     bool hugs = false;

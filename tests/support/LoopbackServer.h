@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-/// A web server on a free port of this machine, which answers as it is told and remembers what it was asked. A path
-/// without a reply gives 404.
+/// A web server on a free port of this machine, which answers as it is told and remembers what it was asked, over
+/// http or https. A path without a reply gives 404.
 ///
 ///     LoopbackServer server;
 ///     server.Answer("/feed.json", {.body = "{}"});
@@ -35,7 +35,8 @@ public:
         std::string body;
     };
 
-    LoopbackServer();
+    /// A TLS server shows a certificate of Authority() for 127.0.0.1.
+    explicit LoopbackServer(bool speaksTls = false);
     ~LoopbackServer();
 
     /// For every method; replaces the path's earlier reply.
@@ -46,6 +47,8 @@ public:
 
     /// An address at which connections are refused.
     static std::string RefusingUrl() { return "http://127.0.0.1:1"; }
+    /// The self-signed certificate, in PEM, that every TLS server of this process shows; it is made at first use.
+    static const std::string& Authority();
 
 private:
     struct State;

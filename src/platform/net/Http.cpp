@@ -17,6 +17,14 @@ namespace {
 constexpr long MostRedirects = 5;
 constexpr const char* Protocols = "http,https";
 
+/// Set by a test that runs a server of its own; empty for the system's authorities.
+std::string trustedAuthority;
+
+/// A request that started on https never goes on in the clear, where a form sent again could be read on the way.
+const char* RedirectProtocols(const std::string& url) {
+    return Strings::ToLower(url.substr(0, 8)) == "https://" ? "https" : Protocols;
+}
+
 /// Every transfer keeps a share of it, so that it is the last to go when the program ends.
 const std::shared_ptr<CURLM>& Multi() {
     static const std::shared_ptr<CURLM> multi = [] {
@@ -62,7 +70,11 @@ public:
         m_Easy.reset(curl_easy_init());
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, Protocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
+        if (!trustedAuthority.empty()) {
+            curl_blob authority{trustedAuthority.data(), trustedAuthority.size(), CURL_BLOB_COPY};
+            Set(CURLOPT_CAINFO_BLOB, &authority);
+        }
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MostRedirects);
         Set(CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(options.timeoutSeconds * 1000)));
@@ -220,6 +232,10 @@ HttpRequest Http::Send(const char* method, const std::string& url, const std::st
     }
     HttpRequest::Transfer::pending.push_back(transfer);
     return HttpRequest(transfer);
+}
+
+void Http::TrustOnly(std::string authority) {
+    trustedAuthority = std::move(authority);
 }
 
 void Http::Poll() {

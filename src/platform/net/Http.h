@@ -53,8 +53,9 @@ private:
     std::shared_ptr<Transfer> m_Transfer;
 };
 
-/// Web requests that never block a frame. Only http and https are spoken, also after a redirect, and certificates are
-/// checked. A request fails, with a log line, when its address is empty or the device is offline.
+/// Web requests that never block a frame. Only http and https are spoken, also after a redirect, and a request that
+/// started on https is redirected only to https. Certificates are checked. A request fails, with a log line, when its
+/// address is empty or the device is offline.
 class Http {
 public:
     /// Raised at the end of Poll, for services that have no component to wait in.
@@ -66,6 +67,10 @@ public:
     /// The body goes as "application/octet-stream" unless a header says otherwise.
     static HttpRequest Post(const std::string& url, const std::string& body, const HttpOptions& options = {});
     static HttpRequest Put(const std::string& url, const std::string& body, const HttpOptions& options = {});
+
+    /// For a test with a server of its own: from now on only certificates issued by this authority, in PEM, are
+    /// trusted.
+    static void TrustOnly(std::string authority);
 
     /// For the engine's loop, once a frame: moves the transfers on.
     static void Poll();

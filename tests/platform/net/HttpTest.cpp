@@ -72,6 +72,27 @@ TEST_F(HttpTest, EveryKindOfFailureIsReportedWithoutTheQuery) {
     EXPECT_FALSE(WasLogged("secret"));
 }
 
+TEST_F(HttpTest, ARequestThatStartedOnHttpsIsRedirectedOnlyToHttps) {
+    LoopbackServer secure(true);
+    const std::string untrusted = Await(Http::Get(secure.Url("/board"))).Error();
+    EXPECT_TRUE(Strings::Contains(untrusted, "certificate")) << untrusted;
+    Http::TrustOnly(LoopbackServer::Authority());
+    secure.Answer("/down", {.status = 307, .headers = {{"Location", server.Url("/board")}}});
+    secure.Answer("/along", {.status = 307, .headers = {{"Location", secure.Url("/board")}}});
+    secure.Answer("/board", {.body = "ranks"});
+    server.Answer("/board", {.body = "ranks"});
+    server.Answer("/up", {.status = 307, .headers = {{"Location", secure.Url("/board")}}});
+
+    const HttpRequest down = Await(Http::PostForm(secure.Url("/down"), {{"token", "hush"}}));
+    EXPECT_FALSE(down.Succeeded());
+    EXPECT_TRUE(Strings::Contains(Strings::ToLower(down.Error()), "protocol")) << down.Error();
+    EXPECT_TRUE(server.Requests().empty());
+
+    EXPECT_EQ(Await(Http::PostForm(secure.Url("/along"), {{"token", "hush"}})).Body(), "ranks");
+    EXPECT_EQ(secure.Requests().back().body, "token=hush");
+    EXPECT_EQ(Await(Http::Get(server.Url("/up"))).Body(), "ranks");
+}
+
 TEST_F(HttpTest, NothingIsSentWithAForgedHeaderOrWhileOffline) {
     server.Answer("/", {});
     EXPECT_FALSE(Await(Http::Get(server.Url("/"), {.headers = {{"A", "b\r\nC: d"}}})).Succeeded());

@@ -1,3 +1,6 @@
+#include <array>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,8 @@
 #include "platform/storage/Settings.h"
 #include "player/runner/GamePlayer.h"
 #include "profile/PlayerData.h"
+#include "services/houseads/QLHouseAdManager.h"
+#include "support/LoopbackServer.h"
 #include "world/run/csVeskRun.h"
 
 namespace {
@@ -29,6 +34,18 @@ const std::function<void(const std::string&)> Spoilers[] = {
     [](const std::string& key) { Preferences::SetString(key, "0001-01-01T00:00:00"); },
     [](const std::string& key) { PlayerData::SetIntSecure(key, INT32_MAX); },
     [](const std::string& key) { PlayerData::SetIntSecure(key, INT32_MIN); },
+};
+
+/// The files of the data folder that the game reads, one for each shard.
+constexpr std::array<const char*, Shards> DataFiles{
+    "preferences.json",   "preferences.backup.json", "remote-config.json",      "remote-config.cache.json",
+    "notifications.json", "analytics.jsonl",         "HouseAds/moreGames.json", "HouseAds/advertCache.xml"};
+
+/// What can stand in a file's place: a FIFO, which holds up whoever opens it, a folder, and a link to itself.
+const std::function<void(const std::filesystem::path&)> OddFiles[] = {
+    [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+    [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+    [](const std::filesystem::path& file) { std::filesystem::create_symlink(file.filename(), file); },
 };
 
 /// Each launch is a process of its own, forked before anything has been launched.
@@ -154,6 +171,38 @@ TEST_P(DamagedDataTest, AMutatedStoreOrSettingsFileIsNeverOverwrittenUnread) {
                         std::any_of(files, {}, [&](const auto& file) { return Files::Read(file.path()) == damaged; }));
         })) << "round "
             << round;
+    }
+}
+
+TEST_P(DamagedDataTest, SomethingElseInAFilesPlaceNeitherHangsNorStopsTheGame) {
+    Play("give regular");
+    ASSERT_TRUE(Survives([&] {
+        LaunchAsRegular();
+        Preferences::Save();
+    }));
+    const std::filesystem::path file = DataFolder() / DataFiles[GetParam()];
+    std::filesystem::create_directories(file.parent_path());
+    // In the short form, only a FIFO.
+    for (int kind = 0; kind < Length(1, static_cast<int>(std::size(OddFiles))); ++kind) {
+        std::filesystem::remove_all(file);
+        OddFiles[kind](file);
+        const auto odd = std::filesystem::symlink_status(file).type();
+        EXPECT_TRUE(Survives([&] {
+            // The caches are read when there is a host to refresh them from, the house adverts' once adverts are up.
+            const bool isCache = Strings::Contains(Strings::ToLower(file.filename().string()), "cache");
+            if (isCache) {
+                for (const char* host : {"remoteConfigHost", "advertHost"})
+                    Settings::Set(host, LoopbackServer::RefusingUrl());
+            }
+            Preferences::Open();
+            Tour();
+            if (isCache) QLHouseAdManager::Instance()->GetXMLFromServer(true);
+            Preferences::Save();
+            const bool untouched = std::filesystem::symlink_status(file).type() == odd;
+            EXPECT_TRUE(untouched || WasLogged(file.filename().string() + ": it is not a regular file") ||
+                        odd == std::filesystem::file_type::symlink);
+        })) << file
+            << " as " << static_cast<int>(odd);
     }
 }
 

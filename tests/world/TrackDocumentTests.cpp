@@ -5,6 +5,7 @@
 #include "platform/storage/Resources.h"
 #include "world/PlayTest.h"
 #include "world/documents/QLTileLoader.h"
+#include "world/documents/TrackDocument.h"
 #include "world/environments/FernwayRunEnvironment.h"
 
 namespace {
@@ -67,7 +68,10 @@ TEST_F(TrackDocuments, SegmentsAreFiledByThemeAndLocationAndShareTheirTiles) {
 }
 
 TEST_F(TrackDocuments, ABadTileIsNamedWithItsFileAndKeyAndTheRestStillPlays) {
-    const std::pair<const char*, const char*> faults[] = {
+    const auto tooMany = [](std::string_view item) {
+        return fmt::format("{}", fmt::join(std::vector(TrackEntry::MostItems + 1, item), ","));
+    };
+    const std::pair<std::string, const char*> faults[] = {
         {R"("Type": "runA")", R"("Type": "runA" is not a known name)"},
         {R"("CoinLocations": ["1,2"])", R"("CoinLocations": "1,2" is not a point)"},
         {R"("CoinLocations": 7)", R"("CoinLocations": an array is needed)"},
@@ -75,11 +79,13 @@ TEST_F(TrackDocuments, ABadTileIsNamedWithItsFileAndKeyAndTheRestStillPlays) {
         {R"("Powerups": [{"type": "Magnet", "UseGlobalChance": "yes"}])", R"("Powerups": "UseGlobalChance")"},
         {R"("Obstacles": [{"locationNodes": ["0,0,0"]}])", R"("Obstacles": "type": a name is needed)"},
         {R"("Obstacles": [3])", R"("Obstacles": an object is needed)"},
+        {fmt::format(R"("CoinLocations": [{}])", tooMany(R"("0,0,0")")), R"("CoinLocations": more than 256 items)"},
     };
     for (size_t i = 0; i < std::size(faults); ++i) AddTile(fmt::format("Bad {}", i), faults[i].first);
     AddTile("Twice");
     AddTile("Twice", "", "RunB");
     AddSegment("InnerCity", "Twice,Bad 0");
+    AddSegment("InnerCity", tooMany("Twice"));
     LaunchRepeating(R"("Obstacles": [{"type": "JUMP1"}])");
 
     for (size_t i = 0; i < std::size(faults); ++i) {
@@ -89,6 +95,7 @@ TEST_F(TrackDocuments, ABadTileIsNamedWithItsFileAndKeyAndTheRestStillPlays) {
     EXPECT_TRUE(WasLogged(R"(skipped tile "Twice": "Name")"));
     EXPECT_TRUE(WasLogged(
         R"(ServerData_Segments.json: skipped segment "Twice,Bad 0": "Tiles": there is no tile named "Bad 0")"));
+    EXPECT_TRUE(WasLogged(R"(,Twice": "Tiles": more than 256 items)"));
     EXPECT_TRUE(WasLogged(R"(skipped a JUMP1 of tile "Tile": "locationNodes")"));
     EXPECT_EQ(QLTileLoader::tileList()->size(), 2u);
     EXPECT_EQ(Tile("Twice").Type, enCellType::RunA);

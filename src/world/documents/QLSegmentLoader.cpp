@@ -37,27 +37,15 @@ constexpr Shelf Shelves[] = {
     {SegmentSpawnLoc::Start, &Environment::StartSegments, &Manager::StartSegments},
 };
 
-std::shared_ptr<QLTile> FindTile(const Json& name) {
-    if (const auto* library = QLTileLoader::tileList()) {
-        if (const auto tile = library->find(name.AsText()); tile != library->end()) return tile->second;
-    }
-    throw TrackError(fmt::format("there is no tile named {}", name.Dump()));
-}
-
-std::shared_ptr<Manager::VKSegment> ReadSegment(const TrackEntry& entry) {
-    auto segment = std::make_shared<Manager::VKSegment>();
-    segment->Name = entry.Text("Name");
-    segment->Definitions = entry.List("Tiles", FindTile);
-    segment->MinSpawnDistance = entry.Number("MinSpawnDistance");
-    segment->MaxSpawnDistance = entry.Number("MaxSpawnDistance");
-    segment->TimeUntilNextAllowed = entry.Number("TimeUntilNextAllowed");
-    return segment;
+std::shared_ptr<QLTile> FindInLibrary(const std::string& name) {
+    const auto* library = QLTileLoader::tileList();
+    if (!library) return nullptr;
+    const auto tile = library->find(name);
+    return tile != library->end() ? tile->second : nullptr;
 }
 
 void FileSegment(const TrackEntry& entry) {
-    const enCellTheme theme = entry.Read("theme", TrackEnum<enCellTheme>);
-    const auto segment = ReadSegment(entry);
-    const SegmentSpawnLoc location = entry.Read("location", QLSegmentLoader::GetSpawnLocFromName);
+    const auto [theme, location, segment] = QLSegmentLoader::ReadSegment(entry, FindInLibrary);
     const Shelf* shelf = std::ranges::find(Shelves, location, &Shelf::location);
     if (shelf == std::end(Shelves)) return;
     for (Environment* environment : csVeskRun::Instance->environments) {
@@ -75,6 +63,22 @@ void QLSegmentLoader::LoadNonStatic(const std::string& filename) {
     const TrackDocument document(filename, PlayTest::SegmentsPath);
     if (PlayTest::IsInTestingMode) Log::Info("Segments = {}", document.Text().value_or(""));
     document.ForEachEntry("Segments", "segment", FileSegment);
+}
+
+QLSegmentLoader::Filing QLSegmentLoader::ReadSegment(const TrackEntry& entry, const TileFinder& findTile) {
+    const auto findOrRefuse = [&](const Json& name) {
+        if (auto tile = findTile(name.AsText())) return tile;
+        throw TrackError(fmt::format("there is no tile named {}", name.Dump()));
+    };
+    Filing filing{.theme = entry.Read("theme", TrackEnum<enCellTheme>)};
+    filing.segment = std::make_shared<Manager::VKSegment>();
+    filing.segment->Name = entry.Text("Name");
+    filing.segment->Definitions = entry.List("Tiles", findOrRefuse);
+    filing.segment->MinSpawnDistance = entry.Number("MinSpawnDistance");
+    filing.segment->MaxSpawnDistance = entry.Number("MaxSpawnDistance");
+    filing.segment->TimeUntilNextAllowed = entry.Number("TimeUntilNextAllowed");
+    filing.location = entry.Read("location", GetSpawnLocFromName);
+    return filing;
 }
 
 void QLSegmentLoader::SetNewEnvironment(const FernwayRunEnvironment& environment) {

@@ -55,18 +55,6 @@ Obstacle ReadObstacle(const Json& json) {
     };
 }
 
-QLTile ReadTile(const TrackEntry& entry) {
-    return {
-        .Name = entry.Text("Name"),
-        .Type = entry.Read("Type", Loader::GetTileTypeFromName),
-        .CoinLocations = entry.Points("CoinLocations"),
-        .CoinCurves = entry.List("CoinCurveData", ReadCoinCurve),
-        .Powerups = entry.List("Powerups", ReadPowerup),
-        .Obstacles = entry.List("Obstacles", ReadObstacle),
-        .Portals = entry.List("Portals", ReadPortal),
-    };
-}
-
 void DropUnplacedObstacles(QLTile& tile, const std::string& path) {
     std::erase_if(tile.Obstacles, [&](const Obstacle& obstacle) {
         if (!obstacle.PositionNodes.empty()) return false;
@@ -86,7 +74,6 @@ void QLTileLoader::LoadNonStatic(const std::string& filename) {
     const TrackDocument document(filename, PlayTest::TilesPath);
     document.ForEachEntry("Tiles", "tile", [&](const TrackEntry& entry) {
         const auto tile = std::make_shared<QLTile>(ReadTile(entry));
-        if (tile->Name.empty()) throw TrackError("\"Name\": a name is needed");
         if (!dict.emplace(tile->Name, tile).second) throw TrackError("\"Name\": an earlier tile has this name");
         DropUnplacedObstacles(*tile, document.Path());
     });
@@ -94,6 +81,19 @@ void QLTileLoader::LoadNonStatic(const std::string& filename) {
 
 const QLTileLoader::Library* QLTileLoader::tileList() {
     return m_Instance ? &m_Instance->dict : nullptr;
+}
+
+QLTile QLTileLoader::ReadTile(const TrackEntry& entry) {
+    if (entry.Text("Name").empty()) throw TrackError("\"Name\": a name is needed");
+    return {
+        .Name = entry.Text("Name"),
+        .Type = entry.Read("Type", Loader::GetTileTypeFromName),
+        .CoinLocations = entry.Points("CoinLocations"),
+        .CoinCurves = entry.List("CoinCurveData", ReadCoinCurve),
+        .Powerups = entry.List("Powerups", ReadPowerup),
+        .Obstacles = entry.List("Obstacles", ReadObstacle),
+        .Portals = entry.List("Portals", ReadPortal),
+    };
 }
 
 enCellType QLTileLoader::GetTileTypeFromName(std::string_view name) {

@@ -8,6 +8,8 @@
 #include "platform/scene/Component.h"
 #include "world/documents/QLTile.h"
 
+class TrackEntry;
+
 /// Reads the tile document into the library of tiles. A bad entry is logged, with its file, tile and key, and skipped.
 class QLTileLoader : public Component {
 public:
@@ -20,6 +22,9 @@ public:
     void LoadNonStatic(const std::string& filename);
     /// None without a loader.
     static const Library* tileList();
+    /// The tile of an entry of the tile document, as the game reads it. Throws a TrackError for an entry that the game
+    /// refuses; one with the name of a tile that is loaded already is refused only on being added.
+    static QLTile ReadTile(const TrackEntry& entry);
 
     /// These go by exact name and throw a TrackError for any other text.
     static enCellType GetTileTypeFromName(std::string_view name);

@@ -47,9 +47,10 @@ std::vector<Vec3> TrackEntry::Points(std::string_view key) const {
     return List(key, [](const Json& point) { return QLTileLoader::GetVectorFromString(point.AsText()); });
 }
 
-const std::vector<Json>& TrackEntry::Items(std::string_view key) const {
+const std::vector<Json>& TrackEntry::Items(std::string_view key, size_t most) const {
     const Json& value = m_Object[key];
     if (value.IsObject() || !value.AsText().empty()) throw TrackError("an array is needed");
+    if (value.Size() > most) throw TrackError(fmt::format("more than {} items", most));
     return value.Items();
 }
 
@@ -65,8 +66,13 @@ TrackDocument::TrackDocument(const std::string& filename, const std::string& pla
 
 void TrackDocument::ForEachEntry(std::string_view list, std::string_view entryKind,
                                  const std::function<void(const TrackEntry&)>& read) const {
+    const std::vector<Json> entries = Entries(list);
+    if (entries.size() > MostEntries) {
+        Log::Error("{}: skipped the {} {}s after the first {}", m_Path, entries.size() - MostEntries, entryKind,
+                   MostEntries);
+    }
     int position = 0;
-    for (const Json& entry : Entries(list)) {
+    for (const Json& entry : std::span(entries).first(std::min(entries.size(), MostEntries))) {
         ++position;
         try {
             read(TrackEntry(entry));
@@ -82,7 +88,8 @@ std::vector<Json> TrackDocument::Entries(std::string_view list) const {
     try {
         if (!m_Text) throw TrackError("the file is missing");
         const Json root = Json::Parse(*m_Text);
-        return TrackEntry(root).List(list, [](const Json& entry) { return entry; });
+        const TrackEntry document(root);
+        return document.Naming(list, [&] { return document.Items(list, std::numeric_limits<size_t>::max()); });
     } catch (const std::runtime_error& error) {
         Log::Error("{}: cannot be used: {}", m_Path, error.what());
         return {};

@@ -29,6 +29,10 @@ Enum TrackEnum(std::string_view name) {
 /// the default. A bad value throws a TrackError that names its key.
 class TrackEntry {
 public:
+    /// A list of an entry (a segment's tiles, a tile's coins, slots, obstacles or nodes) may hold no more than this,
+    /// far more than a designer places, so that no entry can stall the game or the editor.
+    static constexpr size_t MostItems = 256;
+
     /// Throws when the value is no object.
     explicit TrackEntry(const Json& object);
 
@@ -51,12 +55,12 @@ public:
     Value Read(std::string_view key, Parse parse, Value absent) const {
         return Text(key).empty() ? absent : Read(key, parse);
     }
-    /// What `read` makes of each element of the key's array.
+    /// What `read` makes of each element of the key's array; throws for more than MostItems.
     template <class ReadItem>
     auto List(std::string_view key, ReadItem read) const {
         return Naming(key, [&] {
             std::vector<decltype(read(m_Object))> values;
-            for (const Json& item : Items(key)) values.push_back(read(item));
+            for (const Json& item : Items(key, MostItems)) values.push_back(read(item));
             return values;
         });
     }
@@ -70,7 +74,9 @@ private:
             throw TrackError(fmt::format("\"{}\": {}", key, error.what()));
         }
     }
-    const std::vector<Json>& Items(std::string_view key) const;
+    friend class TrackDocument;
+    /// Throws for more than `most`.
+    const std::vector<Json>& Items(std::string_view key, size_t most) const;
 
     const Json& m_Object;
 };
@@ -78,14 +84,17 @@ private:
 /// One of the two track documents: the shipped resource, or in a play test the editor's text.
 class TrackDocument {
 public:
+    /// The most entries a document's list may hold, many times what the game ships with. Those after are skipped.
+    static constexpr size_t MostEntries = 4096;
+
     TrackDocument(const std::string& filename, const std::string& playTestPath);
 
     const std::string& Path() const { return m_Path; }
     /// None when the document is missing.
     const std::optional<std::string>& Text() const { return m_Text; }
 
-    /// Calls `read` for every object of the document's list. Whatever is wrong is logged: an entry for which `read`
-    /// throws a TrackError is skipped, and a document that is missing or malformed has no entries.
+    /// Calls `read` for every object of the document's list, up to MostEntries. Whatever is wrong is logged: an entry
+    /// for which `read` throws a TrackError is skipped, and a document that is missing or malformed has no entries.
     void ForEachEntry(std::string_view list, std::string_view entryKind,
                       const std::function<void(const TrackEntry&)>& read) const;
 

@@ -147,6 +147,8 @@ private:
     void OnTileLoad(const std::string& name, const std::string& text);
     void OnSegmentLoad(const std::string& name, const std::string& text);
     void Receive(const std::string& name, const std::string& text, const std::function<void(const Json&)>& parse);
+    /// Throws a TrackError when the store's reply would make more views than it may.
+    void ChargeForViews(size_t views);
     void OnRenameSuccess(const std::string& oldName, const std::string& newName, bool isTile);
     void OnDeleteResponse(const std::string& name, bool isTile);
 
@@ -174,6 +176,9 @@ private:
     Vec2 m_ScreenSize{0};
     /// When something last came from the level store.
     std::optional<DateTime> m_LastUpdateTime;
+    /// What the store's last reply has made, and in which frame it came.
+    size_t m_ViewsFromReply = 0;
+    int m_ReplyFrame = -1;
     /// How the last load or save went.
     TSLog m_Notice;
 };

@@ -1,9 +1,23 @@
 #include "editor/main/TSMain.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "profile/GameConstants.h"
+#include "world/documents/QLSegmentLoader.h"
+#include "world/documents/QLTileLoader.h"
+#include "world/documents/TrackDocument.h"
 
 namespace {
+
+/// The views that the level store's segments may make in one reply, several times what the shipped track makes, so
+/// that no reply can stall the editor. The segments after are refused.
+constexpr size_t MostViewsFromOneReply = 40000;
+
+/// The views that one use of the tile in a segment makes.
+size_t ViewsOfUse(const TSTileData& tile) {
+    return 1 + tile.CoinData.size() + tile.CoinSetData.size() + tile.CoinCurveData.size() + tile.Powerups.size() +
+           tile.Obstacles.size() + tile.Portals.size();
+}
 
 /// Segments stand side by side in the workspace, and loose tiles after them.
 Vec3 WorkspacePlace(size_t index) {
@@ -120,22 +134,53 @@ void TSMain::RefreshWorkspace() {
 
 // The level store's events
 
+// An entry that the game would refuse is refused here too, so that it is never saved into the track documents.
+
 void TSMain::OnTileLoad(const std::string& name, const std::string& text) {
-    Receive(name, text, [this](const Json& node) { ParseTile(node); });
+    Receive(name, text, [this](const Json& node) {
+        QLTileLoader::ReadTile(TrackEntry(node));
+        ParseTile(node);
+    });
 }
 
 void TSMain::OnSegmentLoad(const std::string& name, const std::string& text) {
-    Receive(name, text, [&](const Json& node) { ParseSegment(name, node); });
+    Receive(name, text, [&](const Json& node) {
+        const TrackEntry entry(node);
+        // Each use makes a view at least, and this is told before any tile is looked for.
+        ChargeForViews(node["Tiles"].Size());
+        const auto known = std::make_shared<QLTile>();
+        QLSegmentLoader::ReadSegment(entry,
+                                     [&](const std::string& tile) { return GetTileByName(tile) ? known : nullptr; });
+        size_t views = 0;
+        for (const Json& tile : node["Tiles"].Items()) views += ViewsOfUse(*GetTileByName(tile.AsText()));
+        ChargeForViews(views);
+        ParseSegment(name, node);
+        m_ViewsFromReply += views;
+    });
+}
+
+void TSMain::ChargeForViews(size_t views) {
+    // A reply's entries all arrive in the same frame.
+    if (std::exchange(m_ReplyFrame, Time::FrameCount()) != Time::FrameCount()) m_ViewsFromReply = 0;
+    if (m_ViewsFromReply + views > MostViewsFromOneReply) {
+        throw TrackError(
+            fmt::format("with it, the reply's segments would make more than {} views of tiles", MostViewsFromOneReply));
+    }
 }
 
 void TSMain::Receive(const std::string& name, const std::string& text, const std::function<void(const Json&)>& parse) {
+    const auto refuse = [&](const std::runtime_error& error) {
+        Log::Error("The level store's {} cannot be read: {}", Json::Quote(name), error.what());
+    };
     try {
         const Json node = Json::Parse(text);
         if (!node.IsObject()) throw JsonError("it is no entry");
         parse(node);
         m_LastUpdateTime = Clock::Now();
     } catch (const JsonError& error) {
-        Log::Error("The level store's {} cannot be read: {}", Json::Quote(name), error.what());
+        refuse(error);
+    } catch (const TrackError& error) {
+        refuse(error);
     }
 }
 

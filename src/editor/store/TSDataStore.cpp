@@ -6,6 +6,7 @@
 #include "platform/net/Url.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Settings.h"
+#include "world/documents/TrackDocument.h"
 
 namespace {
 
@@ -19,8 +20,15 @@ std::string KindCode(bool isTile) {
     return isTile ? "1" : "0";
 }
 
-void RaiseForEach(const Json& entries, const Signal<const std::string&, const std::string&>& loaded) {
-    for (size_t i = 0; i < entries.Keys().size(); ++i) loaded.Raise(entries.Keys()[i], entries.Items()[i].AsText());
+/// Up to as many entries as a track document may hold.
+void RaiseForEach(const Json& entries, std::string_view kind,
+                  const Signal<const std::string&, const std::string&>& loaded) {
+    const size_t count = std::min(entries.Keys().size(), TrackDocument::MostEntries);
+    if (count < entries.Keys().size()) {
+        Log::Error("TSDataStore: the reply's {} {}s after the first {} are refused", entries.Keys().size() - count,
+                   kind, count);
+    }
+    for (size_t i = 0; i < count; ++i) loaded.Raise(entries.Keys()[i], entries.Items()[i].AsText());
 }
 
 }  // namespace
@@ -75,8 +83,8 @@ void TSDataStore::Load() {
     IsDownloadingNewData = true;
     Call("level/loadAll", {}, [this](QLPHPRequest& request, bool succeeded) {
         if (succeeded && request.JSONData) {
-            RaiseForEach((*request.JSONData)["fR"]["t"], OnTileLoad);
-            RaiseForEach((*request.JSONData)["fR"]["s"], OnSegmentLoad);
+            RaiseForEach((*request.JSONData)["fR"]["t"], "tile", OnTileLoad);
+            RaiseForEach((*request.JSONData)["fR"]["s"], "segment", OnSegmentLoad);
         }
         IsDownloadingNewData = false;
     });

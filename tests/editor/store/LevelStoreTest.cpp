@@ -1,8 +1,10 @@
 #include "editor/EditorTest.h"
 #include "editor/store/QLPHPRequest.h"
 #include "editor/store/TSDataStore.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "support/LoopbackServer.h"
+#include "world/documents/TrackDocument.h"
 
 namespace {
 
@@ -20,6 +22,18 @@ protected:
         server.Answer(Api, {.body = R"({"fR":{"m":"success"}})"});
     }
     ~LevelStore() override { EXPECT_FALSE(WasLogged(std::string_view(Token).substr(0, 12))); }
+
+    /// Answers a load of everything with these entries, each a name and its entry, and waits for it.
+    void Download(const Json& tiles, const Json& segments) {
+        server.Answer(
+            Api,
+            {.body = Json::Object({{"fR", Json::Object({{"m", "success"}, {"s", segments}, {"t", tiles}})}}).Dump()});
+        store.Load();
+        Finish();
+    }
+    static std::string Tiles(size_t count, std::string_view name) {
+        return Json::Array(std::vector<Json>(count, Json(name))).Dump();
+    }
 
     static void Finish() {
         ASSERT_TRUE(WaitUntil([] { return TSDataStore::RequestsInProgress == 0; }));
@@ -66,7 +80,8 @@ TEST_F(LevelStore, SavingOnlineSendsWhatChangedOnce) {
 }
 
 TEST_F(LevelStore, LoadingAddsTheNewEntriesAndSkipsFaultyOnes) {
-    const Json tiles = Json::Object({{"A", R"({"Name":"A"})"}, {"Bad", "{"}, {"C", R"({"Name":"C"})"}});
+    const Json tiles =
+        Json::Object({{"A", R"({"Name":"A","Type":"RunA"})"}, {"Bad", "{"}, {"C", R"({"Name":"C","Type":"RunB"})"}});
     const Json segments =
         Json::Object({{"Third", R"({"theme":"City","location":"Park","Tiles":["C","A"]})"}, {"Odd", 7}});
     server.Answer(
@@ -88,6 +103,58 @@ TEST_F(LevelStore, AReplyThatRepeatsTheTokenIsLoggedWithoutIt) {
     store.Load();
     Finish();
     EXPECT_TRUE(WasLogged("\"***\""));
+}
+
+TEST_F(LevelStore, WhatTheGameWouldSkipIsRefusedAndNeverSaved) {
+    const Json tiles = Json::Object({
+        {"Blank", R"({"Name":"","Type":"RunA"})"},
+        {"Typo", R"({"Name":"Typo","Type":"runA"})"},
+        {"Good", R"({"Name":"Good","Type":"RunB"})"},
+    });
+    const Json segments = Json::Object({
+        {"Uses blank", R"({"theme":"City","location":"Park","Tiles":[""]})"},
+        {"Far too long", fmt::format(R"({{"theme":"City","location":"Park","Tiles":{}}})", Tiles(257, "Good"))},
+        {"Unknown theme", R"({"theme":"Town","location":"Park","Tiles":["Good"]})"},
+        {"Fine", R"({"theme":"City","location":"Park","Tiles":["Good","A"]})"},
+    });
+    Download(tiles, segments);
+
+    EXPECT_TRUE(WasLogged(R"(The level store's "Blank" cannot be read: "Name": a name is needed)"));
+    EXPECT_TRUE(WasLogged(R"("Typo" cannot be read: "Type": "runA" is not a known name)"));
+    EXPECT_TRUE(WasLogged(R"("Uses blank" cannot be read: "Tiles": there is no tile named "")"));
+    EXPECT_TRUE(WasLogged(R"("Far too long" cannot be read: "Tiles": more than 256 items)"));
+    EXPECT_TRUE(WasLogged(R"("Unknown theme" cannot be read: "theme")"));
+    EXPECT_FALSE(Main().GetTileByName("") || Main().GetTileByName("Typo"));
+    for (const char* refused : {"Uses blank", "Far too long", "Unknown theme"})
+        EXPECT_FALSE(Main().GetSegmentByName(refused));
+    EXPECT_EQ(Main().GetSegmentByName("Fine")->Entry().tiles, (std::vector<std::string>{"Good", "A"}));
+
+    Main().Save(TSMain::LevelDataFileName);
+    const Json saved = Json::Parse(Files::Read(TilesFile()).value());
+    EXPECT_EQ(saved["Tiles"].Size(), 3u);
+    for (const Json& tile : saved["Tiles"].Items()) EXPECT_NE(tile["Name"].AsText(), "");
+}
+
+TEST_F(LevelStore, AReplyCanMakeOnlySoMuchWork) {
+    Json tiles = Json::Object(), segments = Json::Object();
+    for (size_t i = 0; i <= TrackDocument::MostEntries; ++i)
+        tiles.Set(fmt::format("T{}", i), fmt::format(R"({{"Name":"T{}","Type":"RunA"}})", i));
+    // Each makes 256 views, and a reply may make 40,000.
+    for (int i = 0; i < 200; ++i)
+        segments.Set(fmt::format("S{}", i), fmt::format(R"({{"theme":"City","Tiles":{}}})", Tiles(256, "T0")));
+    Download(tiles, segments);
+
+    EXPECT_TRUE(WasLogged("TSDataStore: the reply's 1 tiles after the first 4096 are refused"));
+    EXPECT_TRUE(Main().GetTileByName("T4095"));
+    EXPECT_FALSE(Main().GetTileByName("T4096"));
+    EXPECT_TRUE(Main().GetSegmentByName("S155"));
+    EXPECT_FALSE(Main().GetSegmentByName("S156"));
+    EXPECT_EQ(CountLogged("the reply's segments would make more than 40000 views of tiles"), 44);
+
+    // The next reply may make as much again.
+    Download(Json::Object(),
+             Json::Object({{"Next", fmt::format(R"({{"theme":"City","Tiles":{}}})", Tiles(256, "T0"))}}));
+    EXPECT_TRUE(Main().GetSegmentByName("Next"));
 }
 
 TEST_F(LevelStore, AnyFailureIsLoggedAndChangesNothing) {

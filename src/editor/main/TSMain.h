@@ -147,6 +147,8 @@ private:
     void OnTileLoad(const std::string& name, const std::string& text);
     void OnSegmentLoad(const std::string& name, const std::string& text);
     void Receive(const std::string& name, const std::string& text, const std::function<void(const Json&)>& parse);
+    /// Throws a TrackError when the track holds as many entries of this kind as a document may.
+    static void CheckRoom(size_t held, std::string_view kind);
     /// Throws a TrackError when the store's reply would make more views than it may.
     void ChargeForViews(size_t views);
     void OnRenameSuccess(const std::string& oldName, const std::string& newName, bool isTile);

@@ -138,6 +138,7 @@ void TSMain::RefreshWorkspace() {
 
 void TSMain::OnTileLoad(const std::string& name, const std::string& text) {
     Receive(name, text, [this](const Json& node) {
+        CheckRoom(m_MasterTiles.size(), "tiles");
         QLTileLoader::ReadTile(TrackEntry(node));
         ParseTile(node);
     });
@@ -145,6 +146,7 @@ void TSMain::OnTileLoad(const std::string& name, const std::string& text) {
 
 void TSMain::OnSegmentLoad(const std::string& name, const std::string& text) {
     Receive(name, text, [&](const Json& node) {
+        CheckRoom(m_MasterSegments.size(), "segments");
         const TrackEntry entry(node);
         // Each use makes a view at least, and this is told before any tile is looked for.
         ChargeForViews(node["Tiles"].Size());
@@ -157,6 +159,12 @@ void TSMain::OnSegmentLoad(const std::string& name, const std::string& text) {
         ParseSegment(name, node);
         m_ViewsFromReply += views;
     });
+}
+
+void TSMain::CheckRoom(size_t held, std::string_view kind) {
+    if (held >= TrackDocument::MostEntries) {
+        throw TrackError(fmt::format("the track holds {} {} already, as many as its document may", held, kind));
+    }
 }
 
 void TSMain::ChargeForViews(size_t views) {

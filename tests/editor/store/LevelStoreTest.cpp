@@ -141,12 +141,15 @@ TEST_F(LevelStore, AReplyCanMakeOnlySoMuchWork) {
         tiles.Set(fmt::format("T{}", i), fmt::format(R"({{"Name":"T{}","Type":"RunA"}})", i));
     // Each makes 256 views, and a reply may make 40,000.
     for (int i = 0; i < 200; ++i)
-        segments.Set(fmt::format("S{}", i), fmt::format(R"({{"theme":"City","Tiles":{}}})", Tiles(256, "T0")));
+        segments.Set(fmt::format("S{}", i),
+                     fmt::format(R"({{"theme":"City","Tiles":{}}})", Tiles(256, fmt::format("T{}", i))));
     Download(tiles, segments);
 
     EXPECT_TRUE(WasLogged("TSDataStore: the reply's 1 tiles after the first 4096 are refused"));
-    EXPECT_TRUE(Main().GetTileByName("T4095"));
-    EXPECT_FALSE(Main().GetTileByName("T4096"));
+    // With A and B, the track holds as many tiles as its document may.
+    EXPECT_TRUE(Main().GetTileByName("T4093"));
+    EXPECT_FALSE(Main().GetTileByName("T4094"));
+    EXPECT_EQ(CountLogged("the track holds 4096 tiles already"), 2);
     EXPECT_TRUE(Main().GetSegmentByName("S155"));
     EXPECT_FALSE(Main().GetSegmentByName("S156"));
     EXPECT_EQ(CountLogged("the reply's segments would make more than 40000 views of tiles"), 44);

@@ -1,6 +1,7 @@
 #include "RunTest.h"
 #include "platform/net/Analytics.h"
 #include "platform/net/RemoteConfig.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Files.h"
 #include "profile/GameConstants.h"
 #include "profile/PlayerData.h"
@@ -32,6 +33,38 @@ TEST_F(RunController, RemoteValuesTuneTheRunAndTimersStopAtTheirMaxima) {
     RunSeconds(10);
     EXPECT_NEAR(Run().portalTransitionTime, 3, 0.02f);
     EXPECT_NEAR(Run().eventTokenSpawnTime, 8, 0.02f);
+}
+
+TEST_F(RunController, RemoteSpeedsThatTheRunCannotTakeGiveTheDefaults) {
+    struct Case {
+        const char* values;
+        float min, max;
+    };
+    constexpr float Min = 0.375f, Max = 0.6f;
+    const Case cases[] = {
+        {R"("MinSpeed": 0.45, "MaxSpeed": 0.9)", 0.45f, 0.9f},
+        {R"("MinSpeed": 2.4, "MaxSpeed": "2.4")", 2.4f, 2.4f},
+        {R"("MaxSpeed": 3.4e38)", Min, Max},
+        {R"("MaxSpeed": 1e300)", Min, Max},
+        {R"("MaxSpeed": 2.5)", Min, Max},
+        {R"("MaxSpeed": "inf")", Min, Max},
+        {R"("MinSpeed": "nan", "MaxSpeed": 0.9)", Min, Max},
+        {R"("MinSpeed": 0)", Min, Max},
+        {R"("MinSpeed": -0.375, "MaxSpeed": -0.6)", Min, Max},
+        {R"("MinSpeed": 1e-30, "MaxSpeed": 1e-30)", Min, Max},
+        {R"("MinSpeed": 0.9, "MaxSpeed": 0.5)", Min, Max},
+        {R"("MinSpeed": 0.9, "MaxSpeed": "fast")", Min, Max},
+    };
+    LaunchRepeating();
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.values);
+        const int refused = CountLogged("the defaults apply");
+        RemoteConfig::Activate(Json::Parse(fmt::format("{{{}}}", tried.values)));
+        Scenes::Load("main");
+        RunFrames(2);
+        EXPECT_EQ(std::pair(GameConstants::MinSpeed, GameConstants::MaxSpeed), std::pair(tried.min, tried.max));
+        EXPECT_EQ(CountLogged("the defaults apply"), refused + (tried.min == Min ? 1 : 0));
+    }
 }
 
 TEST_F(RunController, ThePauseFlagHoldsTheRunnerAndTheTimers) {

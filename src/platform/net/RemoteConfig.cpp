@@ -54,11 +54,16 @@ struct Fetch : Tracked {
     }
 };
 
-double Number(std::string_view key) {
-    for (const Json* values : {&activated, &defaults}) {
+double Number(std::string_view key, std::initializer_list<const Json*> sources = {&activated, &defaults}) {
+    for (const Json* values : sources) {
         if (const auto number = Strings::ParseDouble((*values)[key].AsText())) return *number;
     }
     return 0;
+}
+
+float ToFloat(double number) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(number, -Largest, Largest));
 }
 
 const Json& Value(std::string_view key) {
@@ -91,8 +96,11 @@ int RemoteConfig::GetInt(std::string_view key) {
 }
 
 float RemoteConfig::GetFloat(std::string_view key) {
-    constexpr double Largest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(Number(key), -Largest, Largest));
+    return ToFloat(Number(key));
+}
+
+float RemoteConfig::GetDefaultFloat(std::string_view key) {
+    return ToFloat(Number(key, {&defaults}));
 }
 
 bool RemoteConfig::GetBool(std::string_view key) {

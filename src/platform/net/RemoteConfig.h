@@ -20,6 +20,8 @@ public:
 
     static int GetInt(std::string_view key);
     static float GetFloat(std::string_view key);
+    /// The default alone, whatever has been activated over it.
+    static float GetDefaultFloat(std::string_view key);
     static bool GetBool(std::string_view key);
     static std::string GetString(std::string_view key);
 };

@@ -190,6 +190,9 @@ private:
     void OnDestroyed() override;
 
     void ReadFirstPlayFlags();
+    /// A remote speed outside the band that the run can take, or a pair of them in the wrong order, gives both
+    /// defaults.
+    void ReadSpeeds();
     void ReadSpawnDelays();
     void LoadTrackDocuments();
     void PrepareQuickTutorial();

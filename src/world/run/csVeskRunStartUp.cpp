@@ -3,6 +3,8 @@
 #include "foundation/scene/PoolingManager.h"
 #include "missions/stars/Mission.h"
 #include "platform/core/EnumNames.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/net/Analytics.h"
@@ -28,6 +30,9 @@ namespace {
 constexpr int QuickTutorialSelection = 2;
 constexpr int CoinsInPool = 200;
 constexpr int FrameRate = 60;
+/// The band of remote run speeds, in cells a second, that the run can take. Slower, the runner all but stands (4 units
+/// a second); faster, the tunnel's 25-fold boost would carry it more than a cell in one sixtieth of a second.
+constexpr float SlowestSpeed = 0.1f, FastestSpeed = 2.4f;
 
 float RemoteSeconds(std::string_view key) {
     return static_cast<float>(RemoteConfig::GetInt(key));
@@ -74,8 +79,7 @@ void csVeskRun::StartStep() {
     PlayerData::NumTimesPlayed += 1;
     ReadPowerupLevels();
     Mission::CurrentMultiplier = PlayerData::GetIntSecure("CurrentMultiplier");
-    GameConstants::MinSpeed = RemoteConfig::GetFloat("MinSpeed");
-    GameConstants::MaxSpeed = RemoteConfig::GetFloat("MaxSpeed");
+    ReadSpeeds();
     GameConstants::TimeTillMaxSpeed = RemoteSeconds("MaxSpeedTime");
 }
 
@@ -107,6 +111,27 @@ void csVeskRun::ReadFirstPlayFlags() {
     } else if (QLConsentForm::hasPickedConsent) {
         PluginInterface::AdsInstance()->Create();
     }
+}
+
+void csVeskRun::ReadSpeeds() {
+    // A value that is no number would give way to its default alone, and so perhaps make a pair in the wrong order.
+    const auto read = [](const char* key) {
+        return Strings::ParseDouble(RemoteConfig::GetString(key)) ? RemoteConfig::GetFloat(key)
+                                                                  : std::numeric_limits<float>::quiet_NaN();
+    };
+    const auto isSound = [](float speed) { return speed >= SlowestSpeed && speed <= FastestSpeed; };
+    float slowest = read("MinSpeed"), fastest = read("MaxSpeed");
+    if (!isSound(slowest) || !isSound(fastest) || slowest > fastest) {
+        Log::Warning(
+            "csVeskRun: the remote speeds {} to {} are refused, as each must be a number from {} to {} and "
+            "the first no more than the second; the defaults apply",
+            Json::Quote(RemoteConfig::GetString("MinSpeed")), Json::Quote(RemoteConfig::GetString("MaxSpeed")),
+            SlowestSpeed, FastestSpeed);
+        slowest = RemoteConfig::GetDefaultFloat("MinSpeed");
+        fastest = RemoteConfig::GetDefaultFloat("MaxSpeed");
+    }
+    GameConstants::MinSpeed = slowest;
+    GameConstants::MaxSpeed = fastest;
 }
 
 void csVeskRun::ReadSpawnDelays() {

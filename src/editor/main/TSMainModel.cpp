@@ -132,9 +132,8 @@ void TSMain::RefreshWorkspace() {
     for (const auto& tile : m_WorkspaceTiles) place(*tile);
 }
 
-// The level store's events
-
-// An entry that the game would refuse is refused here too, so that it is never saved into the track documents.
+// The level store's events. An entry that the game would skip is refused, so that it is never saved into the track
+// documents.
 
 void TSMain::OnTileLoad(const std::string& name, const std::string& text) {
     Receive(name, text, [this](const Json& node) {

@@ -147,8 +147,9 @@ void TSMain::OnSegmentLoad(const std::string& name, const std::string& text) {
     Receive(name, text, [&](const Json& node) {
         CheckRoom(m_MasterSegments.size(), "segments");
         const TrackEntry entry(node);
-        // Each use makes a view at least, and this is told before any tile is looked for.
-        ChargeForViews(node["Tiles"].Size());
+        // Each use makes a view at least, and this is told before any tile is looked for. A longer list is refused
+        // below.
+        ChargeForViews(std::min(node["Tiles"].Size(), TrackEntry::MostItems));
         const auto known = std::make_shared<QLTile>();
         QLSegmentLoader::ReadSegment(entry,
                                      [&](const std::string& tile) { return GetTileByName(tile) ? known : nullptr; });

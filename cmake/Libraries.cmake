@@ -8,6 +8,8 @@ find_package(pugixml REQUIRED)
 find_package(CLI11 REQUIRED)
 
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+# Pictures are decoded with these directly, so that their headers are read before anything is unpacked.
+pkg_check_modules(PictureCodecs REQUIRED IMPORTED_TARGET libjpeg libpng)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(TinyGLTF REQUIRED IMPORTED_TARGET tinygltf)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)

@@ -16,16 +16,34 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// A width and a height, in pixels.
+struct PictureSize {
+    int width = 0, height = 0;
+
+    bool operator==(const PictureSize&) const = default;
+    /// Whether it holds no pixel; as a fit, that stands for no limit.
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+};
+
 /// A picture in memory, top row first.
 class Bitmap {
 public:
     static constexpr int LongestSide = 8192;
 
+    using Size = PictureSize;
+
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged or claim a side that is too long.
-    static std::optional<Bitmap> Decode(std::string_view bytes, int longestSide = LongestSide);
+    /// The size that the header of a PNG or JPEG file declares, as the decoder reads it; none when the bytes are
+    /// neither or their header is damaged.
+    static std::optional<Size> SizeOf(std::string_view bytes);
+    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged or declare a side longer than
+    /// `longestSide`, which is asked of the header before any pixel is unpacked. A picture larger than `fit` is scaled
+    /// down while it is unpacked, keeping its shape, until it fits into it.
+    static std::optional<Bitmap> Decode(std::string_view bytes, int longestSide = LongestSide, Size fit = {});
+    /// The size of a picture of `size` once it is scaled down, keeping its shape, to fit into `fit`; never larger.
+    static Size Fitted(Size size, Size fit);
     /// Draws an SVG document as large as fits into this size; 0 by 0 stands for its own size.
     static std::optional<Bitmap> FromSvg(std::string_view document, int width = 0, int height = 0);
     /// Reads back this part of what has been drawn; y counts from the bottom.
@@ -33,6 +51,9 @@ public:
     /// The bytes of a file; both throw for an empty bitmap.
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 90) const;
+
+    /// A copy averaged down to this size, which is no larger than its own.
+    Bitmap Shrunk(Size size) const;
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

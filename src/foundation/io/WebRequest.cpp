@@ -2,6 +2,7 @@
 
 #include "platform/core/Strings.h"
 #include "platform/net/Url.h"
+#include "platform/net/WebPictures.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Settings.h"
 
@@ -86,8 +87,8 @@ bool WebRequest::ValidateURL(std::string_view url) {
 }
 
 std::shared_ptr<const Texture> WebRequest::PullImageFromRequest(const HttpRequest& request) {
-    auto pixels = Bitmap::Decode(request.Body());
-    return pixels ? std::make_shared<Texture>(std::move(*pixels)) : nullptr;
+    std::string error;
+    return WebPictures::Decode(request.Body(), {}, error);
 }
 
 std::string WebRequest::DescribeSize(std::int64_t byteCount) {

@@ -1,8 +1,8 @@
 #include "services/houseads/QLHouseAd.h"
 
 #include "platform/device/Application.h"
-#include "platform/net/Http.h"
 #include "platform/net/Url.h"
+#include "platform/net/WebPictures.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Files.h"
 #include "profile/QLAppConstants.h"
@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int LargestUselessSide = 20;
-/// Unpacking and caching a larger picture would hold up the frame.
-constexpr int LongestUsefulSide = 2048;
 constexpr size_t LongestSlotId = 200;
 
 }  // namespace
@@ -27,28 +25,30 @@ std::optional<std::filesystem::path> QLHouseAd::ImageFile() const {
     return CacheFolder() / fmt::format("{}{}.png", slotId, updateTime);
 }
 
-bool QLHouseAd::LoadLocalImage(std::string_view owner) {
-    const auto file = ImageFile();
-    if (!file || !Files::Exists(*file)) return false;
-    auto pixels = Bitmap::Decode(Files::Read(*file).value_or(""), LongestUsefulSide);
-    if (!pixels || std::min(pixels->Width(), pixels->Height()) <= LargestUselessSide) {
-        Log::Error("{}.GetLocalImage() - Error loading image: {}", owner, file->string());
-        return false;
+Routine QLHouseAd::LoadLocalImage(Shared advert, std::string owner) {
+    const auto file = advert->ImageFile();
+    if (!file) co_return;
+    const auto loaded = std::make_shared<WebPictures::Result>();
+    co_await WebPictures::Load(*file, advert->drawnSize, loaded);
+    const auto& picture = loaded->picture;
+    if (!picture && loaded->error.empty()) co_return;
+    if (!picture || std::min(picture->Width(), picture->Height()) <= LargestUselessSide) {
+        co_return Log::Error("{}.GetLocalImage() - Error loading image: {}", owner, file->string());
     }
-    image = std::make_shared<Texture>(std::move(*pixels));
-    return true;
+    advert->image = picture;
 }
 
-Routine QLHouseAd::DownloadImage(Shared advert, std::shared_ptr<std::string> error) {
-    const HttpRequest request = Http::Get(advert->imageURL);
-    co_await request.Finished();
-    auto pixels = request.Succeeded() ? Bitmap::Decode(request.Body(), LongestUsefulSide) : std::nullopt;
-    if (!pixels) {
-        *error = request.Succeeded() ? "the reply is not a picture" : request.Error();
+Routine QLHouseAd::GetImage(Shared advert, std::string owner, std::shared_ptr<std::string> error) {
+    if (WebPictures::IsPausing(advert->imageURL)) {
+        *error = "it failed a short while ago";
         co_return;
     }
-    if (const auto file = advert->ImageFile()) Files::Write(*file, pixels->EncodePng());
-    advert->image = std::make_shared<Texture>(std::move(*pixels));
+    co_await LoadLocalImage(advert, owner);
+    if (advert->image) co_return;
+    const auto fetched = std::make_shared<WebPictures::Result>();
+    co_await WebPictures::Fetch(advert->imageURL, advert->drawnSize, advert->ImageFile().value_or(""), fetched);
+    *error = fetched->error;
+    if (fetched->picture) advert->image = fetched->picture;
 }
 
 void QLHouseAd::AdvertPressed() const {

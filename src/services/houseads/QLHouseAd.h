@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/Bitmap.h"
 #include "platform/scene/Routine.h"
 
 class Texture;
@@ -25,16 +26,20 @@ struct QLHouseAd {
     bool HD = false, active = false, defaultAd = false;
     float x = 0, y = 0;
     std::shared_ptr<const Texture> image;
+    /// The size its image is drawn at, in pixels; a larger one is scaled down to fit into it.
+    PictureSize drawnSize;
 
     /// Where both feeds and their images are kept.
     static std::filesystem::path CacheFolder();
 
     void AdvertPressed() const;
     bool NeedsImage() const { return active && !image; }
-    /// Takes the image from the cache, if a sound one is there. `owner` names the caller in the log.
-    bool LoadLocalImage(std::string_view owner);
-    /// Downloads the image and caches it; `error` says why when that failed.
-    static Routine DownloadImage(Shared advert, std::shared_ptr<std::string> error);
+    /// Takes the image from the cache, if a sound one is there, once it has its turn to be decoded. `owner` names the
+    /// caller in the log.
+    static Routine LoadLocalImage(Shared advert, std::string owner);
+    /// Takes the image from the cache, or else downloads and caches it; `error` says why when neither worked. After a
+    /// failure, the image waits a while before it is asked for again (WebPictures).
+    static Routine GetImage(Shared advert, std::string owner, std::shared_ptr<std::string> error);
 
 private:
     /// None for a slot id that is not a plain file name.

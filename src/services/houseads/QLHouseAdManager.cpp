@@ -4,6 +4,7 @@
 #include "platform/core/Strings.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
+#include "platform/net/WebPictures.h"
 #include "platform/net/Xml.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Files.h"
@@ -17,6 +18,8 @@ constexpr const char* LastUpdateKey = "TimeOfLastAdvertUpdate";
 constexpr float DownloadDelay = 2;
 constexpr float ImageRetrySeconds = 1;
 constexpr size_t MostAdverts = 256;
+/// No surface in the world shows its picture larger than this.
+constexpr int SurfaceSide = 512;
 
 std::filesystem::path xmlCacheFilePath() {
     return QLHouseAd::CacheFolder() / "advertCache.xml";
@@ -33,6 +36,7 @@ QLHouseAd::Shared ReadAdvert(const Xml& element) {
         .active = element.Attribute("active") == "1",
         .x = number("x"),
         .y = number("y"),
+        .drawnSize = {SurfaceSide, SurfaceSide},
     });
 }
 
@@ -65,8 +69,12 @@ void QLHouseAdManager::LoadXmlFromCache() {
         return Log::Info("QLHouseAdManager: XML Cache Not Found.");
     }
     AdvertDataUpdated();
-    for (const auto& advert : m_AdvertList) {
-        if (!advert->image) advert->LoadLocalImage(LogName);
+    if (!m_CacheLoad.IsRunning()) m_CacheLoad = StartRoutine(LoadCachedImages(m_AdvertList));
+}
+
+Routine QLHouseAdManager::LoadCachedImages(std::vector<QLHouseAd::Shared> adverts) {
+    for (const auto& advert : adverts) {
+        if (!advert->image) co_await QLHouseAd::LoadLocalImage(advert, LogName);
         AdvertImageDownloaded(advert->slotId);
     }
 }
@@ -120,20 +128,19 @@ Routine QLHouseAdManager::DownloadXml() {
 }
 
 void QLHouseAdManager::FrameStep() {
-    if (m_XmlDownload.IsRunning() || m_ImageDownload.IsRunning()) return;
+    if (m_XmlDownload.IsRunning() || m_ImageDownload.IsRunning() || m_CacheLoad.IsRunning()) return;
     // In turn, so that one broken image does not keep the others waiting for ever.
     for (size_t tried = 0; tried < m_AdvertList.size(); ++tried) {
         const auto& advert = m_AdvertList[m_NextImage++ % m_AdvertList.size()];
-        if (!advert->NeedsImage()) continue;
+        if (!advert->NeedsImage() || WebPictures::IsPausing(advert->imageURL)) continue;
         m_ImageDownload = StartRoutine(DownloadImageForAdvert(advert));
         return;
     }
 }
 
 Routine QLHouseAdManager::DownloadImageForAdvert(QLHouseAd::Shared advert) {
-    if (advert->LoadLocalImage(LogName)) co_return;
     const auto error = std::make_shared<std::string>();
-    co_await QLHouseAd::DownloadImage(advert, error);
+    co_await QLHouseAd::GetImage(advert, LogName, error);
     if (advert->image) co_return AdvertImageDownloaded(advert->slotId);
     Log::Error("Image Download error: {}", *error);
     co_await Seconds(ImageRetrySeconds);

@@ -41,6 +41,8 @@ private:
     void AdvertImageDownloaded(const std::string& slotId) const { advertImageDownloaded.Raise(slotId); }
 
     void LoadXmlFromCache();
+    /// A few a frame.
+    Routine LoadCachedImages(std::vector<QLHouseAd::Shared> adverts);
     /// False, with nothing changed, for a text that is no feed.
     bool ParseXmlFile(const std::string& source);
     Routine DownloadXml();
@@ -48,7 +50,7 @@ private:
 
     std::vector<QLHouseAd::Shared> m_AdvertList;
     std::optional<std::vector<std::shared_ptr<QLHouseAdSlot>>> m_AdSlots;
-    RoutineHandle m_XmlDownload, m_ImageDownload;
+    RoutineHandle m_XmlDownload, m_ImageDownload, m_CacheLoad;
     /// Where the search for a missing image goes on.
     size_t m_NextImage = 0;
 };

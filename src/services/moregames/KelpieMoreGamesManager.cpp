@@ -5,6 +5,8 @@
 #include "platform/net/Reachability.h"
 #include "platform/net/Url.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiRect.h"
 #include "profile/QLAppConstants.h"
 #include "services/moregames/KelpieMoreGamesRenderer.h"
 #include "services/moregames/MoreGamesFreeCoins.h"
@@ -102,10 +104,7 @@ void KelpieMoreGamesManager::LoadFromCache() {
     if (!Files::Exists(jsonCacheFilePath()) || !SetUp(Files::Read(jsonCacheFilePath()).value_or(""))) {
         return Log::Info("KTMGManager: JSON Cache Not Found");
     }
-    for (const auto& advert : adverts) {
-        advert->LoadLocalImage(LogName);
-        AdvertImageDownloaded(advert->slotId);
-    }
+    // The images are decoded by the poll, a few a frame, from the cache where they are sound.
 }
 
 Routine KelpieMoreGamesManager::DownloadFeed() {
@@ -143,16 +142,18 @@ bool KelpieMoreGamesManager::SetUp(const std::string& adString) {
 void KelpieMoreGamesManager::AddTile(const QLHouseAd::Shared& advert) {
     const Layout tile = Layout::Piece(adverts.empty() ? "GameTileLarge" : "GameTile", *adParent);
     tile.Get<UiRect>().SetAnchoredPosition(TilePlaces[std::min(adverts.size(), std::size(TilePlaces) - 1)]);
+    const Vec2 drawn = tile.Get<UiRect>("Picture").Size() * std::max(Canvas::Scale(), 1.0f);
+    advert->drawnSize = {static_cast<int>(std::ceil(drawn.x)), static_cast<int>(std::ceil(drawn.y))};
     tile.Root().Add<KelpieMoreGamesRenderer>(tile).SetAdvert(advert);
     adverts.push_back(advert);
     m_NoGames->SetActive(false);
 }
 
 Routine KelpieMoreGamesManager::DownloadImageForAdvert(QLHouseAd::Shared advert) {
-    if (advert->LoadLocalImage(LogName)) co_return;
     const auto error = std::make_shared<std::string>();
-    co_await QLHouseAd::DownloadImage(advert, error);
-    if (advert->image || ++imgDownloadAttempts < FailuresPerLogLine) co_return;
+    co_await QLHouseAd::GetImage(advert, LogName, error);
+    if (advert->image) co_return AdvertImageDownloaded(advert->slotId);
+    if (++imgDownloadAttempts < FailuresPerLogLine) co_return;
     imgDownloadAttempts = 0;
     Log::Error("KTMGManager: Image Download Error: {}", *error);
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Bitmap.h"
+#include "platform/scene/Routine.h"
+
+class Texture;
+
+/// The pictures that servers send, and the files they are cached in. Each is kept at the size it is drawn at, all of
+/// them together stay within one budget, they are decoded a few a frame, and a picture that could not be had is asked
+/// for again only after a pause, which doubles with each failure in a row.
+class WebPictures {
+public:
+    /// A picture with a longer side is refused from its header, before anything is unpacked.
+    static constexpr int LongestSide = 2048;
+    /// For the pixels of all of them together. A picture that would go beyond it is refused, and none is evicted: the
+    /// screens that show them hold on to them. It is given back as they let go.
+    static constexpr size_t Budget = 64 << 20;
+    /// A cached file may be as long as a reply.
+    static constexpr std::uintmax_t LongestFile = 4 << 20;
+    /// In seconds of real time: the pause after the first failure of a picture, and the longest one.
+    static constexpr float FirstPause = 4, LongestPause = 320;
+    /// A frame decodes at most this many pictures, and a second one only while it has unpacked fewer pixels.
+    static constexpr int MostPerFrame = 4;
+    static constexpr std::int64_t PixelsPerFrame = 4 << 20;
+
+    using Picture = std::shared_ptr<const Texture>;
+
+    struct Result {
+        /// None when it failed.
+        Picture picture;
+        /// Why it failed; empty when a file was simply not there.
+        std::string error;
+    };
+
+    /// From bytes at hand, scaled down to `fit` (at most LongestSide a side): none, with the reason in `error`, when
+    /// they are no picture, are too large or the budget has no room left for them.
+    static Picture Decode(std::string_view bytes, PictureSize fit, std::string& error);
+    /// Reads and decodes a cached file when its turn comes.
+    static Routine Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result);
+    /// Fetches the picture at this address and decodes it when its turn comes; then, with a `cacheFile`, stores it
+    /// there as PNG. While the address pauses after a failure, it fails at once without asking.
+    static Routine Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
+                         std::shared_ptr<Result> result);
+    /// Whether a fetch of this address would fail at once, as it failed a short while ago.
+    static bool IsPausing(const std::string& url);
+
+    /// What the pixels of the pictures in use take.
+    static size_t BytesHeld();
+
+private:
+    static Routine WaitForTurn(std::int64_t pixels);
+    static void Failed(const std::string& url, std::string& error);
+};

@@ -2,8 +2,8 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
-#include <span>
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
@@ -25,31 +25,153 @@ Stream Open(std::string_view bytes) {
 constexpr std::string_view PngSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr std::string_view JpegSignature{"\xff\xd8\xff", 3};
 
-/// libpng's simplified reader, which reads the header at once and reports every failure in its result.
+/// Averages rows down to a smaller size as they come, so that the whole picture is never held. Each pixel is the
+/// average of those it covers, weighted by their alpha, so that clear ones lend it no colour.
+class RowShrinker {
+public:
+    /// `to` is no larger than `from`, and neither is empty.
+    RowShrinker(Bitmap::Size from, Bitmap::Size to)
+        : m_Shrunk(to.width, to.height),
+          m_Columns(Spans(from.width, to.width)),
+          m_Rows(Spans(from.height, to.height)),
+          m_Widths(to.width, 0),
+          m_Sums(to.width) {
+        for (const int column : m_Columns) ++m_Widths[column];
+    }
+
+    void Add(const Pixel* row) {
+        for (size_t x = 0; x < m_Columns.size(); ++x) {
+            Sums& sums = m_Sums[m_Columns[x]];
+            const Pixel& pixel = row[x];
+            sums.red += pixel.r * pixel.a;
+            sums.green += pixel.g * pixel.a;
+            sums.blue += pixel.b * pixel.a;
+            sums.alpha += pixel.a;
+        }
+        const int target = m_Rows[m_Row++];
+        ++m_Height;
+        if (m_Row == m_Rows.size() || m_Rows[m_Row] != target) Flush(target);
+    }
+
+    Bitmap Take() { return std::move(m_Shrunk); }
+
+private:
+    struct Sums {
+        std::uint64_t red = 0, green = 0, blue = 0, alpha = 0;
+    };
+
+    /// For each of `from` places, the one of `to` that it falls in.
+    static std::vector<int> Spans(int from, int to) {
+        std::vector<int> spans(static_cast<size_t>(from));
+        for (int at = 0; at < from; ++at) spans[at] = static_cast<int>((static_cast<std::int64_t>(at) * to) / from);
+        return spans;
+    }
+
+    void Flush(int y) {
+        for (int x = 0; x < m_Shrunk.Width(); ++x) {
+            const Sums sums = std::exchange(m_Sums[x], {});
+            const auto count = static_cast<std::uint64_t>(m_Widths[x]) * m_Height;
+            const auto share = [&](std::uint64_t sum) {
+                return static_cast<std::uint8_t>(sums.alpha ? sum / sums.alpha : 0);
+            };
+            m_Shrunk.At(x, y) = {share(sums.red), share(sums.green), share(sums.blue),
+                                 static_cast<std::uint8_t>(sums.alpha / count)};
+        }
+        m_Height = 0;
+    }
+
+    Bitmap m_Shrunk;
+    std::vector<int> m_Columns, m_Rows, m_Widths;
+    std::vector<Sums> m_Sums;
+    size_t m_Row = 0;
+    int m_Height = 0;
+};
+
+/// libpng reports a failure by calling its error handler, which must not return: it jumps back to the start of the
+/// step under way, which then gives false. So the steps keep no object with a destructor of their own.
 class PngReader {
 public:
-    explicit PngReader(std::string_view bytes) {
-        m_Image.version = PNG_IMAGE_VERSION;
-        m_IsOpen = png_image_begin_read_from_memory(&m_Image, bytes.data(), bytes.size()) != 0;
-    }
-    ~PngReader() { png_image_free(&m_Image); }
+    explicit PngReader(std::string_view bytes) : m_Bytes(bytes) { m_IsOpen = Open(*this); }
+    ~PngReader() { png_destroy_read_struct(&m_Png, &m_Info, nullptr); }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
 
     std::optional<Bitmap::Size> Size() const {
         if (!m_IsOpen) return std::nullopt;
-        return Bitmap::Size{static_cast<int>(m_Image.width), static_cast<int>(m_Image.height)};
+        return Bitmap::Size{static_cast<int>(png_get_image_width(m_Png, m_Info)),
+                            static_cast<int>(png_get_image_height(m_Png, m_Info))};
     }
 
-    std::optional<Bitmap> Read() {
-        Bitmap bitmap(static_cast<int>(m_Image.width), static_cast<int>(m_Image.height));
-        m_Image.format = PNG_FORMAT_RGBA;
-        if (png_image_finish_read(&m_Image, nullptr, bitmap.Data(), 0, nullptr) == 0) return std::nullopt;
-        return bitmap;
+    /// Averages the rows down to `target` as they are unpacked; an interlaced file is unpacked whole first.
+    std::optional<Bitmap> Read(Bitmap::Size target) {
+        const Bitmap::Size size = *Size();
+        if (!Prepare(*this)) return std::nullopt;
+        if (m_Passes > 1 || target == size) {
+            Bitmap whole(size.width, size.height);
+            if (!ReadWhole(*this, whole)) return std::nullopt;
+            return target == size ? std::move(whole) : whole.Shrunk(target);
+        }
+        std::vector<Pixel> row(static_cast<size_t>(size.width));
+        RowShrinker shrinker(size, target);
+        if (!ReadRows(*this, row.data(), shrinker)) return std::nullopt;
+        return shrinker.Take();
     }
 
 private:
-    png_image m_Image{};
+    [[noreturn]] static void Leave(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void Ignore(png_structp, png_const_charp) {}
+
+    static void ReadBytes(png_structp png, png_bytep into, size_t count) {
+        auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (count > reader.m_Bytes.size() - reader.m_Read) png_error(png, "the file is cut short");
+        std::memcpy(into, reader.m_Bytes.data() + reader.m_Read, count);
+        reader.m_Read += count;
+    }
+
+    static bool Open(PngReader& reader) {
+        reader.m_Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Leave, Ignore);
+        if (reader.m_Png) reader.m_Info = png_create_info_struct(reader.m_Png);
+        if (!reader.m_Info || setjmp(png_jmpbuf(reader.m_Png)) != 0) return false;
+        png_set_read_fn(reader.m_Png, &reader, ReadBytes);
+        png_read_info(reader.m_Png, reader.m_Info);
+        return true;
+    }
+
+    /// Into four bytes a pixel, whatever the file holds.
+    static bool Prepare(PngReader& reader) {
+        if (setjmp(png_jmpbuf(reader.m_Png)) != 0) return false;
+        png_set_expand(reader.m_Png);
+        png_set_scale_16(reader.m_Png);
+        png_set_gray_to_rgb(reader.m_Png);
+        png_set_add_alpha(reader.m_Png, 0xff, PNG_FILLER_AFTER);
+        reader.m_Passes = png_set_interlace_handling(reader.m_Png);
+        png_read_update_info(reader.m_Png, reader.m_Info);
+        return png_get_rowbytes(reader.m_Png, reader.m_Info) == png_get_image_width(reader.m_Png, reader.m_Info) * 4;
+    }
+
+    static bool ReadRows(PngReader& reader, Pixel* row, RowShrinker& shrinker) {
+        if (setjmp(png_jmpbuf(reader.m_Png)) != 0) return false;
+        for (png_uint_32 y = 0; y < png_get_image_height(reader.m_Png, reader.m_Info); ++y) {
+            png_read_row(reader.m_Png, reinterpret_cast<png_bytep>(row), nullptr);
+            shrinker.Add(row);
+        }
+        return true;
+    }
+
+    static bool ReadWhole(PngReader& reader, Bitmap& whole) {
+        if (setjmp(png_jmpbuf(reader.m_Png)) != 0) return false;
+        for (int pass = 0; pass < reader.m_Passes; ++pass) {
+            for (int y = 0; y < whole.Height(); ++y)
+                png_read_row(reader.m_Png, reinterpret_cast<png_bytep>(&whole.At(0, y)), nullptr);
+        }
+        return true;
+    }
+
+    std::string_view m_Bytes;
+    size_t m_Read = 0;
+    png_structp m_Png = nullptr;
+    png_infop m_Info = nullptr;
+    int m_Passes = 1;
     bool m_IsOpen = false;
 };
 
@@ -204,7 +326,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longestSide, Si
     std::optional<Bitmap> bitmap;
     if (bytes.starts_with(PngSignature)) {
         PngReader reader(bytes);
-        if (fits(reader.Size())) bitmap = reader.Read();
+        if (fits(reader.Size())) bitmap = reader.Read(Fitted(*reader.Size(), fit));
     } else if (bytes.starts_with(JpegSignature)) {
         JpegReader reader(bytes);
         if (fits(reader.Size())) bitmap = reader.Read(Fitted(*reader.Size(), fit));
@@ -224,34 +346,11 @@ Bitmap::Size Bitmap::Fitted(Size size, Size fit) {
 }
 
 Bitmap Bitmap::Shrunk(Size size) const {
-    Bitmap shrunk(size.width, size.height);
-    if (IsEmpty() || shrunk.IsEmpty()) return shrunk;
-    // Each pixel is the average of those it covers, weighted by their alpha, so that clear ones lend it no colour.
-    const auto span = [](int at, int length, int from) {
-        const auto start = static_cast<int>(static_cast<std::int64_t>(at) * from / length);
-        const auto end = static_cast<int>(static_cast<std::int64_t>(at + 1) * from / length);
-        return std::pair(start, std::max(end, start + 1));
-    };
-    for (int y = 0; y < size.height; ++y) {
-        const auto [top, bottom] = span(y, size.height, m_Height);
-        for (int x = 0; x < size.width; ++x) {
-            const auto [left, right] = span(x, size.width, m_Width);
-            std::uint64_t red = 0, green = 0, blue = 0, alpha = 0;
-            for (int row = top; row < bottom; ++row) {
-                const Pixel* line = Data() + static_cast<size_t>(row) * m_Width;
-                for (const Pixel& pixel : std::span(line + left, line + right)) {
-                    red += pixel.r * pixel.a;
-                    green += pixel.g * pixel.a;
-                    blue += pixel.b * pixel.a;
-                    alpha += pixel.a;
-                }
-            }
-            const auto count = static_cast<std::uint64_t>(bottom - top) * (right - left);
-            const auto share = [&](std::uint64_t sum) { return static_cast<std::uint8_t>(alpha ? sum / alpha : 0); };
-            shrunk.At(x, y) = {share(red), share(green), share(blue), static_cast<std::uint8_t>(alpha / count)};
-        }
-    }
-    return shrunk;
+    size = {std::min(size.width, m_Width), std::min(size.height, m_Height)};
+    if (size.IsEmpty()) return Bitmap(size.width, size.height);
+    RowShrinker shrinker({m_Width, m_Height}, size);
+    for (int y = 0; y < m_Height; ++y) shrinker.Add(&At(0, y));
+    return shrinker.Take();
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view document, int width, int height) {

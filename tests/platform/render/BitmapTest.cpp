@@ -1,24 +1,68 @@
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "platform/render/Bitmap.h"
+#include "support/CraftedPictures.h"
 
 namespace {
 
-/// A JPEG of 16 by 16 whose frame header is made to declare `side` by `side`, behind a fill byte. Walking the segments
-/// by their lengths misreads the fill byte as a marker and lands some 50 KB further on, where a second, small frame
-/// header waits after the picture's end.
-std::string CraftedJpeg(int side = 16000) {
-    const std::string plain = Bitmap(16, 16, {200, 40, 40, 255}).EncodeJpeg();
-    std::string crafted = plain.substr(0, 2) + '\xff' + plain.substr(2);
-    const auto frame = crafted.find("\xff\xc0");
-    const std::string declared{static_cast<char>(side >> 8), static_cast<char>(side & 0xff)};
-    for (const size_t at : {frame + 5, frame + 7}) crafted.replace(at, 2, declared);
-    const size_t misread = 4 + (static_cast<unsigned char>(crafted[4]) << 8 | static_cast<unsigned char>(crafted[5]));
-    crafted.resize(misread, '\0');
-    return crafted + std::string("\xff\xc0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
+/// A PNG of an orange field, in one of the forms that other encoders write.
+struct PngForm {
+    const char* name;
+    int colourType, bitDepth, interlace;
+};
+
+std::string OrangePng(const PngForm& form, int width, int height) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp writer, png_bytep data, size_t length) {
+            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<char*>(data), length);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, form.bitDepth, form.colourType, form.interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    const png_color palette[] = {{240, 150, 30}};
+    if (form.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 1);
+    png_write_info(png, info);
+    const int channels = png_get_channels(png, info);
+    const int bytesPerSample = form.bitDepth / 8;
+    std::vector<png_byte> row(static_cast<size_t>(width) * channels * bytesPerSample);
+    const std::vector<png_byte> samples = form.colourType == PNG_COLOR_TYPE_PALETTE ? std::vector<png_byte>{0}
+                                          : form.colourType & PNG_COLOR_MASK_COLOR
+                                              ? std::vector<png_byte>{240, 150, 30, 255}
+                                              : std::vector<png_byte>{150, 255};
+    for (size_t at = 0; at < row.size(); ++at) row[at] = samples[at / bytesPerSample % channels];
+    std::vector<png_bytep> rows(static_cast<size_t>(height), row.data());
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
 }
 
 }  // namespace
+
+TEST(BitmapTest, EveryFormOfPngIsUnpackedIntoColourAndAlpha) {
+    const PngForm forms[] = {
+        {"grey", PNG_COLOR_TYPE_GRAY, 8, PNG_INTERLACE_NONE},
+        {"grey with alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, PNG_INTERLACE_NONE},
+        {"palette", PNG_COLOR_TYPE_PALETTE, 8, PNG_INTERLACE_NONE},
+        {"16 bits", PNG_COLOR_TYPE_RGB, 16, PNG_INTERLACE_NONE},
+        {"interlaced", PNG_COLOR_TYPE_RGB_ALPHA, 8, PNG_INTERLACE_ADAM7},
+    };
+    for (const PngForm& form : forms) {
+        for (const PictureSize fit : {PictureSize{}, PictureSize{10, 10}}) {
+            const auto bitmap = Bitmap::Decode(OrangePng(form, 40, 30), 2048, fit);
+            ASSERT_TRUE(bitmap) << form.name;
+            EXPECT_EQ(bitmap->Width(), fit.IsEmpty() ? 40 : 10) << form.name;
+            const Pixel middle = bitmap->At(bitmap->Width() / 2, bitmap->Height() / 2);
+            const bool isGrey = (form.colourType & PNG_COLOR_MASK_COLOR) == 0;
+            EXPECT_EQ(middle, isGrey ? Pixel(150, 150, 150, 255) : Pixel(240, 150, 30, 255)) << form.name;
+        }
+    }
+}
 
 TEST(BitmapTest, TheDecodersOwnHeaderReadingRefusesACraftedJpegBeforeUnpackingIt) {
     for (const int side : {16000, 8000}) {

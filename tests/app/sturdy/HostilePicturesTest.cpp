@@ -1,0 +1,175 @@
+#include <fstream>
+
+#include "app/sturdy/Mutation.h"
+#include "platform/core/Memory.h"
+#include "platform/core/Time.h"
+#include "platform/net/WebPictures.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/Scenes.h"
+#include "services/OnlineTest.h"
+#include "services/houseads/QLHouseAdManager.h"
+#include "services/moregames/KelpieMoreGamesManager.h"
+#include "support/CraftedPictures.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+double Mebibytes(double bytes) {
+    return bytes / (1 << 20);
+}
+
+/// The resident size, from /proc/self/status.
+double ResidentMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// What the test holds against the limit. The sanitizer keeps freed memory aside for a while, which inflates the
+/// resident size, so there the memory in use counts instead.
+double MeasuredMebibytes() {
+#if __has_feature(address_sanitizer)
+    return Mebibytes(static_cast<double>(__sanitizer_get_current_allocated_bytes()));
+#else
+    return ResidentMebibytes();
+#endif
+}
+
+/// An advert server that sends, behind every picture of both feeds, what an attacker would.
+class HostilePicturesTest : public OnlineTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int Games = 64, Adverts = 256;
+    static constexpr double MostGrowth = 150;
+
+    HostilePicturesTest() {
+        const Bitmap large(WebPictures::LongestSide, WebPictures::LongestSide, {240, 150, 30, 255});
+        const std::string largePng = large.EncodePng();
+        std::string noise(5 << 20, '\0');
+        for (char& byte : noise) byte = static_cast<char>(m_Dice.Below(256));
+        m_Hostile = {
+            CraftedJpeg(16000),
+            CraftedJpeg(30000),
+            largePng,
+            large.EncodeJpeg(),
+            // Declares the largest allowed size, and breaks off after the first rows.
+            largePng.substr(0, largePng.size() / 3),
+            Png(WebPictures::LongestSide + 1, 40),
+            Png(4, 4),
+            largePng.substr(0, 8) + noise,
+        };
+        for (size_t kind = 0; kind < m_Hostile.size(); ++kind)
+            m_Server.Answer(fmt::format("/hostile{}.png", kind), {.body = m_Hostile[kind]});
+        m_Server.Answer("/ordinary.png", {.body = Png(200, 120)});
+    }
+
+    static QLHouseAdManager& HouseAds() { return *QLHouseAdManager::Instance(); }
+
+    /// Each picture has an address of its own, so each pauses on its own after a failure.
+    std::string Picture(int index, bool hostile) const {
+        if (!hostile) return m_Server.Url(fmt::format("/ordinary.png?{}", index));
+        return m_Server.Url(fmt::format("/hostile{}.png?{}", index % m_Hostile.size(), index));
+    }
+    std::string GamesFeed(bool hostile) const {
+        std::vector<Json> slots;
+        for (int slot = 0; slot < Games; ++slot) {
+            slots.push_back(Json::Object({{"slotid", fmt::format("s{}", slot)},
+                                          {"adurl", fmt::format("com.game{}", slot)},
+                                          {"updatetime", hostile ? 2 : 1},
+                                          {"active", true},
+                                          {"imgurl", Picture(slot, hostile)}}));
+        }
+        return Json::Object({{"slots", Json::Array(std::move(slots))}}).Dump();
+    }
+    std::string AdvertsFeed(int version, bool hostile) const {
+        std::string ads;
+        for (int ad = 0; ad < Adverts; ++ad) {
+            ads += fmt::format(R"(<ad slotid="[{}]" updatetime="{}" adurl="com.ad{}" active="1" imgurl="{}"/>)", ad,
+                               version, ad, Picture(ad + version * Adverts, hostile));
+        }
+        return "<feed>" + ads + "</feed>";
+    }
+
+    void FetchAdverts(const std::string& feed) {
+        bool fetched = false;
+        HouseAds().OnAdsFetched.Connect(this, [&] { fetched = true; });
+        m_Server.Answer(AdvertsPath, {.body = feed});
+        HouseAds().GetXMLFromServer(true);
+        ASSERT_TRUE(WaitUntil([&] { return fetched; }));
+    }
+    /// A new more-games page, as at the next start, which fetches its feed again.
+    void RebuildGamesPage(bool hostile) {
+        std::filesystem::remove(Cached("moreGames.json"));
+        m_Server.Answer(GamesPath, {.body = GamesFeed(hostile)});
+        Scenes::Load("main");
+        RunFrames(1);
+    }
+
+    static int AdvertsWithImages() {
+        int count = 0;
+        for (int ad = 0; ad < Adverts; ++ad) {
+            const auto advert = HouseAds().GetAdvertAtSlot(fmt::format("[{}]", ad), true);
+            count += advert && advert->image;
+        }
+        return count;
+    }
+    static int TilesWithImages() {
+        return static_cast<int>(std::ranges::count_if(Menus().m_MoreGames->Adverts(),
+                                                      [](const auto& advert) { return advert->image != nullptr; }));
+    }
+
+    /// Runs frames for that long, and notes the longest one in real time.
+    void Run(float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / Engine::FrameTime); ++frame) {
+            const double start = Time::Stopwatch();
+            Engine::RunFrame();
+            m_LongestFrame = std::max(m_LongestFrame, Time::Stopwatch() - start);
+        }
+    }
+
+    Dice m_Dice{GetParam()};
+    std::vector<std::string> m_Hostile;
+    double m_LongestFrame = 0;
+};
+
+}  // namespace
+
+TEST_P(HostilePicturesTest, MemoryStaysNearTheLevelOfOrdinaryPicturesAndFramesKeepComing) {
+    LaunchAsRegular();
+    RebuildGamesPage(false);
+    FetchAdverts(AdvertsFeed(1, false));
+    ASSERT_TRUE(WaitUntil([] { return AdvertsWithImages() == Adverts && TilesWithImages() == Games; }, 120));
+    ReturnFreedMemory();
+    const double ordinary = MeasuredMebibytes();
+    std::printf("With ordinary pictures: %.0f MiB resident, %.0f MiB measured, %.1f MiB of pictures\n",
+                ResidentMebibytes(), ordinary, Mebibytes(static_cast<double>(WebPictures::BytesHeld())));
+
+    double highest = ordinary, highestResident = ResidentMebibytes();
+    const int rounds = Length(2, 12);
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        // Every advert in a new version, so that each of its pictures is asked for anew.
+        FetchAdverts(AdvertsFeed(round + 2, true));
+        RebuildGamesPage(true);
+        for (int second = 0; second < 60; ++second) {
+            Run(1);
+            highest = std::max(highest, MeasuredMebibytes());
+            highestResident = std::max(highestResident, ResidentMebibytes());
+        }
+        Play("tap MoreGamesButton\nwait 1\ntap back\nassert menu = MenuMain2");
+        EXPECT_LE(WebPictures::BytesHeld(), WebPictures::Budget);
+    }
+    std::printf(
+        "Under the hostile server for %d minutes: %.0f MiB measured at most (%+.0f MiB), %.0f MiB resident at "
+        "most, %.1f MiB of pictures; the longest frame took %.0f ms\n",
+        rounds, highest, highest - ordinary, highestResident, Mebibytes(static_cast<double>(WebPictures::BytesHeld())),
+        m_LongestFrame * 1000);
+    EXPECT_LT(highest - ordinary, MostGrowth);
+    EXPECT_GT(CountLogged("Image Download error: "), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sturdy, HostilePicturesTest, testing::Values(7));

@@ -146,3 +146,16 @@ TEST_F(ServerPicturesTest, APictureThatFailedIsAskedForAgainAfterPausesThatDoubl
     EXPECT_TRUE(WaitUntil([] { return HouseAds().GetAdvertAtSlot("[1]") != nullptr; }));
     EXPECT_FALSE(HouseAds().GetAdvertAtSlot("[0]"));
 }
+
+TEST_F(ServerPicturesTest, ABrokenCachedPictureIsReadAgainOnlyAfterPausesThatDouble) {
+    Files::Write(Cached("advertCache.xml"), AdvertsFeed(1, "/none.png"));
+    Files::Write(Cached("[0]1.png"), Png(64, 48).substr(0, 40));
+    Settings::Set("offline", true);
+    // As the game asks while the feed cannot be downloaded.
+    for (int second = 0; second < 100; ++second) {
+        HouseAds().GetXMLFromServer(false);
+        RunSeconds(1);
+    }
+    EXPECT_GE(CountLogged("GetLocalImage() - Error loading image"), 3);
+    EXPECT_LE(CountLogged("GetLocalImage() - Error loading image"), 6);
+}

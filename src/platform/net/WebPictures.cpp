@@ -76,15 +76,25 @@ WebPictures::Picture WebPictures::Decode(std::string_view bytes, PictureSize fit
 
 Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result) {
     *result = {};
-    std::error_code failure;
+    const std::string source = file.string();
     if (!Files::Exists(file)) co_return;
-    if (std::filesystem::file_size(file, failure) > LongestFile || failure) {
-        result->error = "the file is too long for a picture";
+    if (IsPausing(source)) {
+        result->error = "it could not be read a short while ago";
         co_return;
     }
-    const std::string bytes = Files::Read(file).value_or("");
-    co_await WaitForTurn(PixelsOf(bytes));
-    result->picture = Decode(bytes, fit, result->error);
+    std::error_code failure;
+    if (std::filesystem::file_size(file, failure) > LongestFile || failure) {
+        result->error = "it is too long for a picture, or is not a plain file";
+    } else {
+        const std::string bytes = Files::Read(file).value_or("");
+        co_await WaitForTurn(PixelsOf(bytes));
+        result->picture = Decode(bytes, fit, result->error);
+    }
+    if (result->picture) {
+        pauses.erase(source);
+    } else {
+        Failed(source, result->error);
+    }
 }
 
 Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
@@ -105,11 +115,13 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
     }
     if (!result->picture) co_return Failed(url, result->error);
     pauses.erase(url);
-    if (!cacheFile.empty()) Files::Write(cacheFile, result->picture->Pixels().EncodePng());
+    if (cacheFile.empty()) co_return;
+    Files::Write(cacheFile, result->picture->Pixels().EncodePng());
+    pauses.erase(cacheFile.string());
 }
 
-bool WebPictures::IsPausing(const std::string& url) {
-    const auto pause = pauses.find(url);
+bool WebPictures::IsPausing(const std::string& source) {
+    const auto pause = pauses.find(source);
     return pause != pauses.end() && Time::RealNow() < pause->second.until;
 }
 
@@ -127,9 +139,9 @@ Routine WebPictures::WaitForTurn(std::int64_t pixels) {
     turns.pixels += pixels;
 }
 
-void WebPictures::Failed(const std::string& url, std::string& error) {
+void WebPictures::Failed(const std::string& source, std::string& error) {
     constexpr int LongestDoubling = 16;
-    Pause& pause = pauses[url];
+    Pause& pause = pauses[source];
     const float seconds =
         std::min(FirstPause * static_cast<float>(1 << std::min(pause.failures, LongestDoubling)), LongestPause);
     pause = {.failures = pause.failures + 1, .until = Time::RealNow() + seconds};

@@ -42,19 +42,19 @@ public:
     /// From bytes at hand, scaled down to `fit` (at most LongestSide a side): none, with the reason in `error`, when
     /// they are no picture, are too large or the budget has no room left for them.
     static Picture Decode(std::string_view bytes, PictureSize fit, std::string& error);
-    /// Reads and decodes a cached file when its turn comes.
+    /// Reads and decodes a cached file when its turn comes. One that could not be read pauses as a fetch does.
     static Routine Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result);
     /// Fetches the picture at this address and decodes it when its turn comes; then, with a `cacheFile`, stores it
     /// there as PNG. While the address pauses after a failure, it fails at once without asking.
     static Routine Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
                          std::shared_ptr<Result> result);
-    /// Whether a fetch of this address would fail at once, as it failed a short while ago.
-    static bool IsPausing(const std::string& url);
+    /// Whether a fetch of this address, or a load of this file, would fail at once, as it failed a short while ago.
+    static bool IsPausing(const std::string& source);
 
     /// What the pixels of the pictures in use take.
     static size_t BytesHeld();
 
 private:
     static Routine WaitForTurn(std::int64_t pixels);
-    static void Failed(const std::string& url, std::string& error);
+    static void Failed(const std::string& source, std::string& error);
 };

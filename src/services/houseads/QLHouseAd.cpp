@@ -27,7 +27,8 @@ std::optional<std::filesystem::path> QLHouseAd::ImageFile() const {
 
 Routine QLHouseAd::LoadLocalImage(Shared advert, std::string owner) {
     const auto file = advert->ImageFile();
-    if (!file) co_return;
+    // A file that could not be read a short while ago has been reported already.
+    if (!file || WebPictures::IsPausing(file->string())) co_return;
     const auto loaded = std::make_shared<WebPictures::Result>();
     co_await WebPictures::Load(*file, advert->drawnSize, loaded);
     const auto& picture = loaded->picture;

@@ -14,6 +14,10 @@ class ServerPicturesTest : public OnlineTest {
 protected:
     static constexpr int Tiles = 64;
 
+    ServerPicturesTest() {
+        HouseAds().OnAdsFetched.Connect(this, [this] { ++m_Fetches; });
+    }
+
     static QLHouseAdManager& HouseAds() { return *QLHouseAdManager::Instance(); }
     static const std::vector<QLHouseAd::Shared>& Tiled() { return Menus().m_MoreGames->Adverts(); }
 
@@ -50,11 +54,9 @@ protected:
     }
 
     void FetchAdverts(const std::string& feed) {
-        bool fetched = false;
-        HouseAds().OnAdsFetched.Connect(this, [&] { fetched = true; });
         m_Server.Answer(AdvertsPath, {.body = feed});
         HouseAds().GetXMLFromServer(true);
-        ASSERT_TRUE(WaitUntil([&] { return fetched; }));
+        ASSERT_TRUE(WaitUntil([&, before = m_Fetches] { return m_Fetches > before; }));
     }
 
     /// The most pictures that one frame gave, counting from now until there are `all` of them.
@@ -69,6 +71,8 @@ protected:
         EXPECT_EQ(before, all);
         return most;
     }
+
+    int m_Fetches = 0;
 };
 
 }  // namespace

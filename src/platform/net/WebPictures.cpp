@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Memory.h"
 #include "platform/core/Time.h"
 #include "platform/net/Http.h"
 #include "platform/render/Texture.h"
@@ -48,6 +49,13 @@ std::int64_t PixelsOf(std::string_view bytes) {
     return size ? static_cast<std::int64_t>(size->width) * size->height : 0;
 }
 
+/// A large reply or picture leaves memory behind that the system would otherwise not get back for a long while.
+void GiveBackAfter(size_t bytes, std::int64_t pixels) {
+    constexpr size_t LargeReply = 1 << 20;
+    constexpr std::int64_t LargePicture = 1 << 20;
+    if (bytes >= LargeReply || pixels >= LargePicture) ReturnFreedMemory();
+}
+
 }  // namespace
 
 WebPictures::Picture WebPictures::Decode(std::string_view bytes, PictureSize fit, std::string& error) {
@@ -89,6 +97,7 @@ Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shar
         const std::string bytes = Files::Read(file).value_or("");
         co_await WaitForTurn(PixelsOf(bytes));
         result->picture = Decode(bytes, fit, result->error);
+        GiveBackAfter(bytes.size(), PixelsOf(bytes));
     }
     if (result->picture) {
         pauses.erase(source);
@@ -113,6 +122,7 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
     } else {
         result->error = request.Error();
     }
+    GiveBackAfter(request.Body().size(), PixelsOf(request.Body()));
     if (!result->picture) co_return Failed(url, result->error);
     pauses.erase(url);
     if (cacheFile.empty()) co_return;

@@ -49,7 +49,9 @@ protected:
     HostilePicturesTest() {
         const Bitmap large(WebPictures::LongestSide, WebPictures::LongestSide, {240, 150, 30, 255});
         const std::string largePng = large.EncodePng();
-        std::string noise(5 << 20, '\0');
+        // Longer replies are cut off by the size limit (HostileServerTest); the server itself would keep copies of
+        // them in each of its threads, which would count here.
+        std::string noise(1 << 20, '\0');
         for (char& byte : noise) byte = static_cast<char>(m_Dice.Below(256));
         m_Hostile = {
             CraftedJpeg(16000),
@@ -65,6 +67,7 @@ protected:
         for (size_t kind = 0; kind < m_Hostile.size(); ++kind)
             m_Server.Answer(fmt::format("/hostile{}.png", kind), {.body = m_Hostile[kind]});
         m_Server.Answer("/ordinary.png", {.body = Png(200, 120)});
+        HouseAds().OnAdsFetched.Connect(this, [this] { ++m_Fetches; });
     }
 
     static QLHouseAdManager& HouseAds() { return *QLHouseAdManager::Instance(); }
@@ -95,11 +98,9 @@ protected:
     }
 
     void FetchAdverts(const std::string& feed) {
-        bool fetched = false;
-        HouseAds().OnAdsFetched.Connect(this, [&] { fetched = true; });
         m_Server.Answer(AdvertsPath, {.body = feed});
         HouseAds().GetXMLFromServer(true);
-        ASSERT_TRUE(WaitUntil([&] { return fetched; }));
+        ASSERT_TRUE(WaitUntil([&, before = m_Fetches] { return m_Fetches > before; }));
     }
     /// A new more-games page, as at the next start, which fetches its feed again.
     void RebuildGamesPage(bool hostile) {
@@ -134,6 +135,7 @@ protected:
     Dice m_Dice{GetParam()};
     std::vector<std::string> m_Hostile;
     double m_LongestFrame = 0;
+    int m_Fetches = 0;
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ protected:
     /// A feed of games whose slots are "s0", "s1"..., each with an image of its own address.
     std::string GamesFeed(int count, const std::string& image) const {
         std::vector<Json> slots;
+        slots.reserve(count);
         for (int slot = 0; slot < count; ++slot) {
             slots.push_back(Json::Object({{"slotid", fmt::format("s{}", slot)},
                                           {"adurl", fmt::format("com.game{}", slot)},
@@ -45,6 +46,7 @@ protected:
     }
     static std::vector<QLHouseAd::Shared> Adverts(int count) {
         std::vector<QLHouseAd::Shared> adverts;
+        adverts.reserve(count);
         for (int ad = 0; ad < count; ++ad) adverts.push_back(HouseAds().GetAdvertAtSlot(fmt::format("[{}]", ad), true));
         return adverts;
     }

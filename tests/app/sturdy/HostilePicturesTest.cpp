@@ -79,6 +79,7 @@ protected:
     }
     std::string GamesFeed(bool hostile) const {
         std::vector<Json> slots;
+        slots.reserve(Games);
         for (int slot = 0; slot < Games; ++slot) {
             slots.push_back(Json::Object({{"slotid", fmt::format("s{}", slot)},
                                           {"adurl", fmt::format("com.game{}", slot)},

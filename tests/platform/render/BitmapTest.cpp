@@ -95,7 +95,8 @@ TEST(BitmapTest, ALargePictureIsScaledDownAsItIsDecodedAndKeepsItsShape) {
             const auto bitmap = Bitmap::Decode(bytes, 2048, fit);
             ASSERT_TRUE(bitmap);
             EXPECT_EQ(PictureSize(bitmap->Width(), bitmap->Height()), decoded) << size.width << "x" << size.height;
-            EXPECT_NEAR(bitmap->At(decoded.width / 2, decoded.height / 2).g, 150, 6);
+            const Pixel middle = bitmap->At(decoded.width / 2, decoded.height / 2);
+            EXPECT_NEAR(middle.g, 150, 6);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "platform/core/Strings.h"
 #include "platform/gui/GuiState.h"
 
 namespace {
@@ -26,6 +27,12 @@ public:
         ImGui::PopID();
     }
 };
+
+/// A name or a message may come from a server: a line break or another control character in it is left out, so that
+/// it cannot break its row or draw over the next one.
+std::string OnOneLine(std::string_view text) {
+    return Strings::WithoutControls(text);
+}
 
 float WidthOrRest(float width) {
     return width == Gui::Fill ? std::max(ImGui::GetContentRegionAvail().x, 1.0f) : width;
@@ -68,28 +75,30 @@ auto OutsideLayout(Rect rect, auto control) {
 
 void DrawChoices(std::span<const std::string> items, int& index) {
     for (int i = 0; i < std::ssize(items); ++i) {
+        const std::string item = OnOneLine(items[i]);
         ImGui::PushStyleVar(ImGuiStyleVar_SelectableTextAlign, {0, 0.5f});
-        if (ImGui::Selectable(items[i].c_str(), i == index, 0, {0, ItemHeight - Gui::Gap})) index = i;
+        if (ImGui::Selectable(item.c_str(), i == index, 0, {0, ItemHeight - Gui::Gap})) index = i;
         ImGui::PopStyleVar();
         if (i == index && ImGui::IsWindowAppearing()) ImGui::SetScrollHereY();
-        GuiState::current->Record("", items[i], true);
+        GuiState::current->Record("", item, true);
     }
 }
 
 }  // namespace
 
 void Gui::Label(std::string_view text, GuiStyle style, TextEffect effect, float width) {
+    const std::string shown = OnOneLine(text);
     const bool isInRow = GuiState::current->rowItems.has_value();
     const ControlScope scope(style);
     if (isInRow) {
-        ImGui::Dummy({width == Fill ? Measure(text).x : width, RowHeight});
-        DrawText(text, TextPlace(0), effect);
+        ImGui::Dummy({width == Fill ? Measure(shown).x : width, RowHeight});
+        DrawText(shown, TextPlace(0), effect);
     } else {
         const float wrapWidth = WidthOrRest(width);
-        ImGui::Dummy({wrapWidth, Measure(text, wrapWidth).y});
-        DrawText(text, {ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y}, effect, wrapWidth);
+        ImGui::Dummy({wrapWidth, Measure(shown, wrapWidth).y});
+        DrawText(shown, {ImGui::GetItemRectMin().x, ImGui::GetItemRectMin().y}, effect, wrapWidth);
     }
-    GuiState::current->Record("", text, false);
+    GuiState::current->Record("", shown, false);
 }
 
 void Gui::Item(std::string_view text, GuiStyle style, bool isSelected) {
@@ -100,8 +109,9 @@ void Gui::Item(std::string_view text, GuiStyle style, bool isSelected) {
         ImGui::GetWindowDrawList()->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), colour,
                                                   ImGui::GetStyle().FrameRounding);
     }
-    DrawText(text, TextPlace(Gap), isSelected ? TextEffect::Shadow : TextEffect::Outline);
-    GuiState::current->Record("", text, true);
+    const std::string shown = OnOneLine(text);
+    DrawText(shown, TextPlace(Gap), isSelected ? TextEffect::Shadow : TextEffect::Outline);
+    GuiState::current->Record("", shown, true);
 }
 
 bool Gui::IsPointerOverLast() {
@@ -112,18 +122,20 @@ bool Gui::Button(std::string_view text, Vec2 size, GuiStyle style, std::string_v
     const ControlScope scope(style);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
     const float height = size.y == Gui::Fill ? ImGui::GetContentRegionAvail().y : size.y;
-    const bool pressed = ImGui::Button(std::string(text).c_str(), {WidthOrRest(size.x), height});
+    const std::string shown = OnOneLine(text);
+    const bool pressed = ImGui::Button(shown.c_str(), {WidthOrRest(size.x), height});
     ImGui::PopStyleVar();
-    GuiState::current->Record(name, text, true);
+    GuiState::current->Record(name, shown, true);
     return pressed;
 }
 
 bool Gui::Toggle(std::string_view text, bool isOn, std::string_view name) {
     const ControlScope scope;
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, (ItemHeight - ImGui::GetFontSize()) / 2});
-    ImGui::Checkbox(std::string(text).append("##Toggle").c_str(), &isOn);
+    const std::string shown = OnOneLine(text);
+    ImGui::Checkbox((shown + "##Toggle").c_str(), &isOn);
     ImGui::PopStyleVar();
-    GuiState::current->Record(name, text, true);
+    GuiState::current->Record(name, shown, true);
     return isOn;
 }
 
@@ -144,7 +156,7 @@ Gui::FieldState Gui::TextField(std::string_view name, std::string& text, float w
 
 bool Gui::Dropdown(std::string_view name, std::span<const std::string> items, int& index, float width) {
     const ControlScope scope;
-    const std::string shown = index >= 0 && index < std::ssize(items) ? items[index] : "";
+    const std::string shown = index >= 0 && index < std::ssize(items) ? OnOneLine(items[index]) : "";
     ImGui::SetNextItemWidth(WidthOrRest(width));
     const bool isOpen = ImGui::BeginCombo("##Dropdown", shown.c_str(), ImGuiComboFlags_HeightLarge);
     if (isOpen) {

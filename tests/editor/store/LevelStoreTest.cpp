@@ -1,6 +1,7 @@
 #include "editor/EditorTest.h"
 #include "editor/store/QLPHPRequest.h"
 #include "editor/store/TSDataStore.h"
+#include "platform/gui/Gui.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
 #include "support/LoopbackServer.h"
@@ -103,6 +104,14 @@ TEST_F(LevelStore, AReplyThatRepeatsTheTokenIsLoggedWithoutIt) {
     store.Load();
     Finish();
     EXPECT_TRUE(WasLogged("\"***\""));
+}
+
+TEST_F(LevelStore, ANameWithALineBreakIsListedOnItsOneRow) {
+    Download(Json::Object({{"Two lines", R"({"Name":"Two\nlines\u001b","Type":"RunA"})"}}), Json::Object());
+    ASSERT_TRUE(Main().GetTileByName("Two\nlines\x1b"));
+    Play("tap Tiles\nexpect Twolines");
+    for (const GuiControl& control : Gui::Controls())
+        EXPECT_EQ(control.label.find_first_of("\n\x1b"), std::string::npos);
 }
 
 TEST_F(LevelStore, WhatTheGameWouldSkipIsRefusedAndNeverSaved) {

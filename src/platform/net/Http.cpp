@@ -22,7 +22,7 @@ std::string trustedAuthority;
 
 /// A request that started on https never goes on in the clear, where a form sent again could be read on the way.
 const char* RedirectProtocols(const std::string& url) {
-    return Strings::ToLower(url.substr(0, 8)) == "https://" ? "https" : Protocols;
+    return Url::IsSecure(url) ? "https" : Protocols;
 }
 
 /// Every transfer keeps a share of it, so that it is the last to go when the program ends.

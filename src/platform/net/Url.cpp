@@ -39,8 +39,11 @@ std::string EscapeAddress(std::string_view url) {
 }
 
 bool IsWeb(std::string_view url) {
-    const std::string start = Strings::ToLower(url.substr(0, 8));
-    return start.starts_with("http://") || start.starts_with("https://");
+    return Strings::ToLower(url.substr(0, 7)) == "http://" || IsSecure(url);
+}
+
+bool IsSecure(std::string_view url) {
+    return Strings::ToLower(url.substr(0, 8)) == "https://";
 }
 
 std::string ForLog(std::string_view url) {

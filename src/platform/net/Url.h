@@ -15,6 +15,8 @@ std::string EscapeAddress(std::string_view url);
 
 /// Whether it begins with "http://" or "https://", in any case.
 bool IsWeb(std::string_view url);
+/// Whether it begins with "https://", in any case.
+bool IsSecure(std::string_view url);
 /// The address without its user, password, query and fragment, which may hold secrets.
 std::string ForLog(std::string_view url);
 

@@ -143,6 +143,7 @@ Window::Window(bool visible, WindowFit fit) : m_Visible(visible) {
     if (!visible) return;
 
     if (!DrawsInSoftware()) ReopenWithSmoothEdges();
+    ShowIcon(m_Window);
     SDL_SetWindowMinimumSize(m_Window, SmallestSide, SmallestSide);
     SDL_GL_SetSwapInterval(MonitorRunsAtSixty(m_Window) ? 1 : 0);
     TakeSizeFromWindow();
@@ -161,7 +162,6 @@ void Window::Open() {
     SDL_Window* opened =
         SDL_CreateWindow("Marigold run", corner.x, corner.y, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!opened) Fail("The window could not be opened");
-    ShowIcon(opened);
     if (!m_Context) m_Context = SDL_GL_CreateContext(opened);
     if (!m_Context || SDL_GL_MakeCurrent(opened, m_Context) != 0) {
         SDL_DestroyWindow(opened);

@@ -150,11 +150,15 @@ void TSMain::OnSegmentLoad(const std::string& name, const std::string& text) {
         // Each use makes a view at least, and this is told before any tile is looked for. A longer list is refused
         // below.
         ChargeForViews(std::min(node["Tiles"].Size(), TrackEntry::MostItems));
+        // The game's reader looks for each use's tile once, and the views are counted as it does.
         const auto known = std::make_shared<QLTile>();
-        QLSegmentLoader::ReadSegment(entry,
-                                     [&](const std::string& tile) { return GetTileByName(tile) ? known : nullptr; });
         size_t views = 0;
-        for (const Json& tile : node["Tiles"].Items()) views += ViewsOfUse(*GetTileByName(tile.AsText()));
+        QLSegmentLoader::ReadSegment(entry, [&](const std::string& name) -> std::shared_ptr<QLTile> {
+            const auto tile = GetTileByName(name);
+            if (!tile) return nullptr;
+            views += ViewsOfUse(*tile);
+            return known;
+        });
         ChargeForViews(views);
         ParseSegment(name, node);
         m_ViewsFromReply += views;

@@ -189,7 +189,8 @@ public:
         return Bitmap::Size{static_cast<int>(m_Info.image_width), static_cast<int>(m_Info.image_height)};
     }
 
-    /// Unpacks at the smallest of libjpeg's scales (eighths) that is still as large as `target`.
+    /// Unpacks at the smallest of libjpeg's scales (eighths) that is still as large as `target`, and averages the
+    /// rest of the way down.
     std::optional<Bitmap> Read(Bitmap::Size target) {
         const bool isCmyk = m_Info.num_components == 4;
         m_Info.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
@@ -204,7 +205,8 @@ public:
         Bitmap bitmap(static_cast<int>(m_Info.output_width), static_cast<int>(m_Info.output_height));
         if (!Unpack(*this, bitmap.Data())) return std::nullopt;
         if (isCmyk) ToRgb(bitmap, m_Info.saw_Adobe_marker != 0);
-        return bitmap;
+        if (target == Bitmap::Size{bitmap.Width(), bitmap.Height()}) return bitmap;
+        return bitmap.Shrunk(target);
     }
 
 private:
@@ -266,6 +268,15 @@ private:
     bool m_IsOpen = false;
 };
 
+/// Asks the header first, as a small file can unpack to gigabytes, and unpacks nothing with a side beyond the longest.
+template <class Reader>
+std::optional<Bitmap> ReadWithin(std::string_view bytes, int longestSide, Bitmap::Size fit) {
+    Reader reader(bytes);
+    const auto size = reader.Size();
+    if (!size || size->IsEmpty() || std::max(size->width, size->height) > longestSide) return std::nullopt;
+    return reader.Read(Bitmap::Fitted(*size, fit));
+}
+
 /// Takes the surface over.
 std::optional<Bitmap> FromSurface(SDL_Surface* loaded) {
     const Surface source(loaded, SDL_FreeSurface);
@@ -319,22 +330,9 @@ std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view bytes) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longestSide, Size fit) {
-    // A small file can unpack to gigabytes, so nothing is unpacked before the header has been read.
-    const auto fits = [&](std::optional<Size> size) {
-        return size && !size->IsEmpty() && std::max(size->width, size->height) <= longestSide;
-    };
-    std::optional<Bitmap> bitmap;
-    if (bytes.starts_with(PngSignature)) {
-        PngReader reader(bytes);
-        if (fits(reader.Size())) bitmap = reader.Read(Fitted(*reader.Size(), fit));
-    } else if (bytes.starts_with(JpegSignature)) {
-        JpegReader reader(bytes);
-        if (fits(reader.Size())) bitmap = reader.Read(Fitted(*reader.Size(), fit));
-    }
-    if (!bitmap) return std::nullopt;
-    const Size target = Fitted({bitmap->Width(), bitmap->Height()}, fit);
-    if (target == Size{bitmap->Width(), bitmap->Height()}) return bitmap;
-    return bitmap->Shrunk(target);
+    if (bytes.starts_with(PngSignature)) return ReadWithin<PngReader>(bytes, longestSide, fit);
+    if (bytes.starts_with(JpegSignature)) return ReadWithin<JpegReader>(bytes, longestSide, fit);
+    return std::nullopt;
 }
 
 Bitmap::Size Bitmap::Fitted(Size size, Size fit) {

@@ -87,7 +87,7 @@ TEST(BitmapTest, ALargePictureIsScaledDownAsItIsDecodedAndKeepsItsShape) {
     const Case cases[] = {
         {{400, 200}, {100, 100}, {100, 50}}, {{2048, 1536}, {294, 108}, {144, 108}},
         {{64, 48}, {294, 108}, {64, 48}},    {{64, 48}, {}, {64, 48}},
-        {{2000, 3}, {100, 100}, {100, 1}},
+        {{2000, 3}, {100, 100}, {100, 1}},   {{1000, 333}, {100, 100}, {100, 33}},
     };
     for (const auto& [size, fit, decoded] : cases) {
         const Bitmap picture(size.width, size.height, {240, 150, 30, 255});

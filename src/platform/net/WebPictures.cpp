@@ -44,8 +44,7 @@ struct Turns {
 
 Turns turns;
 
-std::int64_t PixelsOf(std::string_view bytes) {
-    const auto size = Bitmap::SizeOf(bytes);
+std::int64_t PixelsOf(std::optional<PictureSize> size) {
     return size ? static_cast<std::int64_t>(size->width) * size->height : 0;
 }
 
@@ -59,7 +58,11 @@ void GiveBackAfter(size_t bytes, std::int64_t pixels) {
 }  // namespace
 
 WebPictures::Picture WebPictures::Decode(std::string_view bytes, PictureSize fit, std::string& error) {
-    const auto size = Bitmap::SizeOf(bytes);
+    return Decode(bytes, Bitmap::SizeOf(bytes), fit, error);
+}
+
+WebPictures::Picture WebPictures::Decode(std::string_view bytes, std::optional<PictureSize> size, PictureSize fit,
+                                         std::string& error) {
     if (!size || size->IsEmpty()) {
         error = "it is not a picture";
         return nullptr;
@@ -95,9 +98,10 @@ Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shar
         result->error = "it is too long for a picture, or is not a plain file";
     } else {
         const std::string bytes = Files::Read(file).value_or("");
-        co_await WaitForTurn(PixelsOf(bytes));
-        result->picture = Decode(bytes, fit, result->error);
-        GiveBackAfter(bytes.size(), PixelsOf(bytes));
+        const auto size = Bitmap::SizeOf(bytes);
+        co_await WaitForTurn(PixelsOf(size));
+        result->picture = Decode(bytes, size, fit, result->error);
+        GiveBackAfter(bytes.size(), PixelsOf(size));
     }
     if (result->picture) {
         pauses.erase(source);
@@ -116,13 +120,14 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
     }
     const HttpRequest request = Http::Get(url);
     co_await request.Finished();
+    const auto size = Bitmap::SizeOf(request.Body());
     if (request.Succeeded()) {
-        co_await WaitForTurn(PixelsOf(request.Body()));
-        result->picture = Decode(request.Body(), fit, result->error);
+        co_await WaitForTurn(PixelsOf(size));
+        result->picture = Decode(request.Body(), size, fit, result->error);
     } else {
         result->error = request.Error();
     }
-    GiveBackAfter(request.Body().size(), PixelsOf(request.Body()));
+    GiveBackAfter(request.Body().size(), PixelsOf(size));
     if (!result->picture) co_return Failed(url, result->error);
     pauses.erase(url);
     if (cacheFile.empty()) co_return;

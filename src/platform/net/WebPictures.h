@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,8 @@ public:
     static size_t BytesHeld();
 
 private:
+    /// With the size that the header of `bytes` declares, once read.
+    static Picture Decode(std::string_view bytes, std::optional<PictureSize> size, PictureSize fit, std::string& error);
     static Routine WaitForTurn(std::int64_t pixels);
     static void Failed(const std::string& source, std::string& error);
 };

@@ -88,11 +88,8 @@ WebPictures::Picture WebPictures::Decode(std::string_view bytes, std::optional<P
 Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result) {
     *result = {};
     const std::string source = file.string();
-    if (!Files::Exists(file)) co_return;
-    if (IsPausing(source)) {
-        result->error = "it could not be read a short while ago";
-        co_return;
-    }
+    // One that could not be read a short while ago has been reported already.
+    if (!Files::Exists(file) || IsPausing(source)) co_return;
     std::error_code failure;
     if (std::filesystem::file_size(file, failure) > LongestFile || failure) {
         result->error = "it is too long for a picture, or is not a plain file";

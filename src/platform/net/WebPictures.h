@@ -36,14 +36,15 @@ public:
     struct Result {
         /// None when it failed.
         Picture picture;
-        /// Why it failed; empty when a file was simply not there.
+        /// Why it failed; empty when a file was simply not there, or is not read again yet after it failed.
         std::string error;
     };
 
     /// From bytes at hand, scaled down to `fit` (at most LongestSide a side): none, with the reason in `error`, when
     /// they are no picture, are too large or the budget has no room left for them.
     static Picture Decode(std::string_view bytes, PictureSize fit, std::string& error);
-    /// Reads and decodes a cached file when its turn comes. One that could not be read pauses as a fetch does.
+    /// Reads and decodes a cached file when its turn comes. One that could not be read pauses as a fetch does, and
+    /// while it pauses, it is not read and gives no error.
     static Routine Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result);
     /// Fetches the picture at this address and decodes it when its turn comes; then, with a `cacheFile`, stores it
     /// there as PNG. While the address pauses after a failure, it fails at once without asking.

@@ -27,8 +27,7 @@ std::optional<std::filesystem::path> QLHouseAd::ImageFile() const {
 
 Routine QLHouseAd::LoadLocalImage(Shared advert, std::string owner) {
     const auto file = advert->ImageFile();
-    // A file that could not be read a short while ago has been reported already.
-    if (!file || WebPictures::IsPausing(file->string())) co_return;
+    if (!file) co_return;
     const auto loaded = std::make_shared<WebPictures::Result>();
     co_await WebPictures::Load(*file, advert->drawnSize, loaded);
     const auto& picture = loaded->picture;
@@ -40,10 +39,6 @@ Routine QLHouseAd::LoadLocalImage(Shared advert, std::string owner) {
 }
 
 Routine QLHouseAd::GetImage(Shared advert, std::string owner, std::shared_ptr<std::string> error) {
-    if (WebPictures::IsPausing(advert->imageURL)) {
-        *error = "it failed a short while ago";
-        co_return;
-    }
     co_await LoadLocalImage(advert, owner);
     if (advert->image) co_return;
     const auto fetched = std::make_shared<WebPictures::Result>();

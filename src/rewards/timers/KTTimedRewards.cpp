@@ -69,7 +69,10 @@ void KTTimedRewards::CreationStep() {
     Load();
     CheckForReset();
     for (TimedReward& step : timedRewards) step.given = step.time < timer;
-    SetEnabled(RemoteConfig::GetInt("KeyTimer_InGame") == 1);
+    // Other values leave the counting as the scene made it.
+    if (const int switchedOn = RemoteConfig::GetInt("KeyTimer_InGame"); switchedOn == 0 || switchedOn == 1) {
+        SetEnabled(switchedOn == 1);
+    }
 }
 
 void KTTimedRewards::Load() {

@@ -1,5 +1,6 @@
 #include "../OpenRoadTest.h"
 #include "platform/core/Clock.h"
+#include "platform/net/RemoteConfig.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Ui.h"
 #include "player/state/GameData.h"
@@ -25,6 +26,16 @@ TEST_F(TimedRewardsTest, NothingCountsByDefault) {
     LaunchAsRegular();
     Play("tap PLAY\nwait 65");
     EXPECT_EQ(Ladder().currentReward, 0);
+}
+
+TEST_F(TimedRewardsTest, OnlyNoughtAndOneSwitchTheCounting) {
+    LaunchAsRegular();
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {2, true}, {-1, true}};
+    for (const auto& [setting, counts] : cases) {
+        RemoteConfig::Activate(Json::Object({{"KeyTimer_InGame", setting}}));
+        ReloadScene();
+        EXPECT_EQ(Ladder().IsEnabled(), counts) << setting;
+    }
 }
 
 TEST_F(TimedRewardsTest, OnlyRunningCountsAndItCarriesOverAStart) {

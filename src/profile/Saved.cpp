@@ -61,6 +61,14 @@ void Secure<T>::Write(const T& value) {
     if constexpr (std::same_as<T, int>) Put(this->m_Key, CheckCopy(value));
 }
 
+bool SavedFlag::Get() const {
+    return Read(m_Key, m_Absent ? 1 : 0) > 0;
+}
+
+void SavedFlag::Write(const bool& value) {
+    Put(m_Key, value ? 1 : 0);
+}
+
 template class Saved<int>;
 template class Saved<float>;
 template class Saved<bool>;

@@ -71,6 +71,18 @@ private:
     void Write(const T& value) override;
 };
 
+/// A bool kept as 1 or 0 that reads as true for any number above 0.
+class SavedFlag final : public Stored<bool> {
+public:
+    using Stored<bool>::Stored;
+    using Stored<bool>::operator=;
+
+    bool Get() const override;
+
+private:
+    void Write(const bool& value) override;
+};
+
 /// An int or a bool under its scrambled key. An int also has a scrambled copy under the plain key, and reads as its
 /// default when the two disagree.
 template <class T>

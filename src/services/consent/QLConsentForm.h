@@ -8,10 +8,10 @@ class QLConsentForm : public IMenu {
 public:
     static constexpr int AgeOfConsent = 13;
 
-    static inline Saved<bool> hasPickedConsent{"hasPickedConsent", false};
-    static inline Saved<bool> hasPickedConsentManually{"hasPickedConsentManually", false};
-    static inline Saved<bool> personalisedAdsAllowed{"personalisedAdsAllowed", false};
-    static inline Saved<bool> isGermany{"isGermany", false};
+    static inline SavedFlag hasPickedConsent{"hasPickedConsent", false};
+    static inline SavedFlag hasPickedConsentManually{"hasPickedConsentManually", false};
+    static inline SavedFlag personalisedAdsAllowed{"personalisedAdsAllowed", false};
+    static inline SavedFlag isGermany{"isGermany", false};
 
     static inline bool downloadedEEALocation = false;
     /// False until the location is known.

@@ -63,3 +63,19 @@ TEST_F(ConsentTest, TheLookupIsRepeatedUntilTheServerGivesAnAnswer) {
     EXPECT_TRUE(QLConsentForm::personalisedAdsAllowed);
     EXPECT_EQ(server.Requests().front().target, LookupPath);
 }
+
+TEST_F(ConsentTest, AnyStoredNumberAboveNoughtIsAnAnswer) {
+    for (const auto& [stored, reads] : {std::pair{-1, false}, {0, false}, {1, true}, {2, true}}) {
+        Preferences::SetInt("isGermany", stored);
+        EXPECT_EQ(QLConsentForm::isGermany, reads) << stored;
+    }
+    Preferences::SetInt("HasSetAge", 1);
+    Preferences::SetInt("PlayersAge", 30);
+    for (const char* flag : {"hasPickedConsent", "hasPickedConsentManually", "personalisedAdsAllowed"}) {
+        Preferences::SetInt(flag, 2);
+    }
+    Launch();
+    EXPECT_TRUE(RunUntil(AdvertsAreCreated));
+    EXPECT_TRUE(WasLogged("KT_ADVERT REWARDED -Consent = True -NPA = 0"));
+    Play("absent Personalised adverts?");
+}

@@ -60,7 +60,6 @@ bool MoreGamesFreeCoins::CanClaim() const {
 
 void MoreGamesFreeCoins::ShowState() const {
     button->interactable = CanClaim();
-    button->SetActive(!claimed);
     tick->SetActive(claimed);
     m_Timer->SetActive(claimed);
 }

@@ -124,6 +124,11 @@ TEST_F(MoreGamesTest, TheFreeCoinsArePaidOnceAndReturnAfterEightHours) {
     Play("assert Coins = 0\ntap back\ntap MoreGamesButton");
     Menus().m_MoreGames->FreeCoinsOnClick();
     Play("expect 07:59:5\nwait 2\nassert Coins = 200");
+    // Greyed under its timer, not taken away.
+    const std::vector<WidgetInfo> widgets = Canvas::VisibleWidgets();
+    const auto claim = std::ranges::find(widgets, "ClaimButton", &WidgetInfo::name);
+    ASSERT_NE(claim, widgets.end());
+    EXPECT_FALSE(claim->isInteractable);
     EXPECT_EQ(Preferences::GetInt("MGFCClaimed"), 1);
     EXPECT_TRUE(Preferences::GetString("MGFCTimeRemaining").starts_with("2026-01-10T20:00"));
     Play("clock 28700\nexpect 00:01:\nclock 100\ntap ClaimButton\nwait 2\nassert Coins = 400");

@@ -3,12 +3,9 @@
 #include "editor/main/TSMain.h"
 #include "editor/settings/TSSettings.h"
 #include "world/PlayTest.h"
-#include "world/environments/FernwayRunEnvironment.h"
 
 TestSettingsWindow::TestSettingsWindow()
-    : BaseWindow("Test Settings", AboveMiddle(TSSettings::DialogWidth, TSSettings::DialogHeight)) {
-    if (PlayTest::testEnvironment) tempCellTheme = PlayTest::testEnvironment->theme;
-}
+    : BaseWindow("Test Settings", AboveMiddle(TSSettings::DialogWidth, TSSettings::DialogHeight)) {}
 
 void TestSettingsWindow::_DrawWindow() {
     tempCellTheme = m_ThemeDropDown.Choose("Theme", tempCellTheme);

@@ -2,6 +2,7 @@
 #include "editor/settings/TSSettings.h"
 #include "editor/windows/DebugLogWindow.h"
 #include "editor/windows/Explorers.h"
+#include "world/PlayTest.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ TEST_F(Windows, AnErrorOpensTheLogWhichKeepsItsLatestLines) {
     EXPECT_LT(window.WindowRect().x, -DebugLogWindow::WindowWidth);
     Play("tap Toolbox/Logs");
     EXPECT_EQ(window.WindowRect().x, 0);
+}
+
+TEST_F(Windows, TheTestSettingsOpenOnTheFirstWorld) {
+    PlayTest::testEnvironment = Main().environments.back();
+    Play("tap Toolbox/Test\nwait 0.1");
+    EXPECT_EQ(PlayTest::testEnvironment, Main().environments.front());
 }
 
 }  // namespace

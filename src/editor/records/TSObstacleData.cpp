@@ -8,7 +8,6 @@ TSObstacleData::TSObstacleData(const TSObstacleData& toCopy)
       m_IdleSound(toCopy.m_IdleSound),
       m_Animation(toCopy.m_Animation),
       m_Speed(toCopy.m_Speed),
-      m_RotationSpeed(toCopy.m_RotationSpeed),
       m_ActivationDistance(toCopy.m_ActivationDistance),
       m_RotationActivationDistance(toCopy.m_RotationActivationDistance),
       m_Positions(toCopy.m_Positions),

@@ -36,7 +36,7 @@ public:
     std::vector<std::shared_ptr<TSCoinSetData>> CoinSetData;
 
     TSObstacleData() = default;
-    /// Takes everything but the scale and the coin sets.
+    /// Without the coin sets, and with the scale and the rotation speed of a new record.
     TSObstacleData(const TSObstacleData& toCopy);
     /// From an element of "Obstacles"; throws a JsonError for an unknown type or a malformed point.
     explicit TSObstacleData(const Json& node);

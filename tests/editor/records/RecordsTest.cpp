@@ -121,7 +121,7 @@ TEST(Records, OddNamesAndEmptyCoinSetsStillGiveValidJson) {
     EXPECT_EQ(segment.tiles, std::vector{name});
 }
 
-TEST(Records, ADuplicateKeepsItsRotationSpeedButStartsWithoutTheGlobalChance) {
+TEST(Records, ADuplicateStartsWithRotationSpeedOneAndWithoutTheGlobalChance) {
     const auto tile = TSTileData::CreateFromJSONNode(Json::Parse(R"({
         "Obstacles":[{"type":"JUMP2","rotationSpeed":3,"speed":2,"locationNodes":["1,2,3","4,5,6"],"CoinSetData":[{}]}],
         "Powerups":[{"type":"Magnet","chance":"15","location":"1,0,2"}],
@@ -132,7 +132,8 @@ TEST(Records, ADuplicateKeepsItsRotationSpeedButStartsWithoutTheGlobalChance) {
     tile->DuplicatePortal(*tile->Portals[0]);
 
     EXPECT_TRUE(tile->IsDirty);
-    EXPECT_EQ(tile->Obstacles[1]->RotationSpeed(), 3);
+    EXPECT_EQ(tile->Obstacles[1]->RotationSpeed(), 1);
+    EXPECT_EQ(tile->Obstacles[1]->Speed(), 2);
     EXPECT_EQ(tile->Obstacles[1]->EndPosition(), Vec3(4, 5, 6));
     EXPECT_TRUE(tile->Obstacles[1]->CoinSetData.empty());
     EXPECT_EQ(tile->Powerups[1]->ConstructJSONString(),

@@ -12,11 +12,12 @@ View& AddChildView(ChildViews<View>& views, auto& parent, const std::shared_ptr<
     return *views.emplace_back(std::make_unique<View>(parent, record));
 }
 
-/// The view goes with its meshes, and so leaves the selection.
+/// The view goes with its meshes, and so leaves the selection. False when no view shows the record.
 template <class View, class Record>
-void RemoveChildView(ChildViews<View>& views, const std::shared_ptr<Record>& record) {
+bool RemoveChildView(ChildViews<View>& views, const std::shared_ptr<Record>& record) {
     const auto found = std::ranges::find(views, record, &View::Data);
-    if (found == views.end()) return;
+    if (found == views.end()) return false;
     (*found)->_RemoveFromScene();
     views.erase(found);
+    return true;
 }

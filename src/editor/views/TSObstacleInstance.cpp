@@ -229,13 +229,11 @@ void TSObstacleInstance::OnCoinSetCreated(std::shared_ptr<TSCoinSetData> coin) {
 }
 
 void TSObstacleInstance::OnCoinSetRemoved(std::shared_ptr<TSCoinSetData> coin) {
-    RemoveChildView(EditorCoinSets, coin);
-    _SetDirty();
+    if (RemoveChildView(EditorCoinSets, coin)) _SetDirty();
 }
 
 void TSObstacleInstance::OnChanged(std::string_view logged) {
-    // A tile can be in many segments; those that are not on show stay quiet.
-    if (ObstacleMesh && !logged.empty()) Log::Info("TSObstacleInstance.{}", logged);
+    if (!logged.empty()) Log::Info("TSObstacleInstance.{}", logged);
     PlaceMesh();
     _UpdateGUIWidgets();
     _SetDirty();

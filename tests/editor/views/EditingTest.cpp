@@ -232,4 +232,21 @@ TEST_F(Editing, TheTrianglesOfATileFollowItsItems) {
     Play(fmt::format("expect AVOID1: {}\nexpect Polys: {}", avoid, ViewOfA()._GetPolyCountIncludingChildren()));
 }
 
+using UnshownViews = EditorTest;
+
+TEST_F(UnshownViews, AnObstacleViewLogsItsChangesAndIgnoresCoinSetsItDoesNotShow) {
+    OpenEditor();
+    TSObstacleData& obstacle = *TileA().Obstacles[0];
+    obstacle.SetSpeed(5);
+    obstacle.SetStartPosition({1, 0, 0});
+    // Tile A is twice in "First", which is not in the workspace.
+    EXPECT_EQ(CountLogged("TSObstacleInstance.OnSpeedChanged"), 2);
+    EXPECT_EQ(CountLogged("TSObstacleInstance."), 2);
+
+    TileA().IsDirty = false;
+    obstacle.SubscribedObstacles.Tell(&TSObstacleData::Observer::OnCoinSetRemoved,
+                                      std::make_shared<TSCoinSetData>());
+    EXPECT_FALSE(TileA().IsDirty);
+}
+
 }  // namespace

@@ -85,10 +85,7 @@ void MenuLeaderboard::OpenTopRunOnClick() {
     SelectTab(true);
     openedWeekly = false;
     ClearWeekly();
-    for (const Tier& tier : m_Tiers) {
-        tier.empty->SetActive(true);
-        tier.best->text.clear();
-    }
+    for (const Tier& tier : m_Tiers) tier.empty->SetActive(true);
     Connecting->SetActive(true);
     Leaderboards::Instance().GetWeeklyScores(Player());
 }
@@ -131,8 +128,9 @@ void MenuLeaderboard::SetUpWeeklyPage() {
         entry.PlayerScore->text = fmt::format("{:.7G}", scores[index].score);
         if (scores[index].who == Leaderboards::RelationshipTypes::CurrentUser) entry.MarkAsPlayer();
 
-        // The list is sorted, so a tier's first row is its best. Diamond only boasts of the best of all.
-        const bool isBest = rank == PlayerRank::Diamond ? index == 0 : tier.empty->IsActiveSelf();
+        // Diamond only boasts of the best of all; the others of each row that follows one of another tier.
+        const bool startsRun = index == 0 || RankOf(scores[index - 1].key) != rank;
+        const bool isBest = rank == PlayerRank::Diamond ? index == 0 : startsRun;
         if (isBest && rank != PlayerRank::Unranked) tier.best->text = fmt::format("BEST: {}", entry.PlayerScore->text);
         tier.empty->SetActive(false);
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr int LongestCountdown = 3599;
 constexpr int SwellSeconds = 4;
 constexpr float SwollenScale = 1.5f;
-constexpr float RestAfterChest = 5;
+constexpr float RestAfterScaling = 5;
 
 }  // namespace
 
@@ -102,7 +102,6 @@ Routine RewardTimer::CountdownComplete(bool _shrink) {
         t += Time::Delta();
         panel->SetLocalScale(Lerp(from, _shrink ? startScale : endScale, t));
     }
-    if (!_shrink) co_return;
-    co_await Seconds(RestAfterChest);
+    co_await Seconds(RestAfterScaling);
     endAnimationStarted = false;
 }

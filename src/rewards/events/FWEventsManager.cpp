@@ -62,6 +62,7 @@ FWEventsManager::Event FWEventsManager::GetCurrentEvent() {
             event->ResetEvent();
             continue;
         }
+        collectableMat.mainTexture = event->eventIcon;
         if (!event->started()) {
             PlayerData::EventStartDate = "";
             PlayerData::CurrentDayEvent = -1;
@@ -71,6 +72,7 @@ FWEventsManager::Event FWEventsManager::GetCurrentEvent() {
         }
         return event;
     }
+    collectableMat.mainTexture = genericEvent->eventIcon;
     return genericEvent;
 }
 
@@ -130,4 +132,5 @@ void FWEventsManager::OnFocusChanged(bool hasFocus) {
     today = GetToday();
     GetCurrentEventRunning();
     GetEventTimeRemaining(endDateDT, todayDT);
+    Log::Info("Events: back in focus with {} days, {} hours and {} minutes left", daysLeft, hoursLeft, minutesLeft);
 }

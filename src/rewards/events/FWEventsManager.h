@@ -23,6 +23,12 @@ public:
     bool eventRunning = false;
     int TotalTokens = 0;
 
+    /// The look of the event-token pickup: its main texture is the current event's icon.
+    struct PickupMaterial {
+        std::string mainTexture;
+    };
+    PickupMaterial collectableMat;
+
     int daysLeft = 0, hoursLeft = 0, minutesLeft = 0;
     /// In the last ten minutes `timeLeft` counts down as "00:09:59".
     bool tenMinutesLeft = false;

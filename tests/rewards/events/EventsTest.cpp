@@ -1,5 +1,6 @@
 #include "driver/GameTest.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
 #include "rewards/events/FWEventsManager.h"
 #include "rewards/events/MonthlyEventMenu.h"
@@ -13,7 +14,8 @@ protected:
         LaunchAsRegular();
         const Json calendar = Json::Parse(fmt::format(R"({{"genericEvent": {{"isGeneric": true}}, "events": [
             {{"eventName": "Past", "startDate": "2025-12-01T00:00:00", "endDate": "2025-12-31T00:00:00"}},
-            {{"eventName": "Frost", "startDate": "2026-01-01T00:00:00", "endDate": "{}", "rewards": [
+            {{"eventName": "Frost", "eventIcon": "snowflake", "startDate": "2026-01-01T00:00:00", "endDate": "{}",
+              "rewards": [
                 {{"type": "Gems", "amount": 3, "cost": 40}}, {{"type": "EventToken", "amount": 10, "cost": 2}}]}},
             {{"eventName": "Spring", "startDate": "2026-03-01T00:00:00", "endDate": "2026-03-09T00:00:00"}}]}})",
                                                       end));
@@ -32,6 +34,7 @@ TEST_F(EventsTest, TheEventThatCoversNowStartsAndItsTokensBuyItsRewards) {
     FWEvent& event = *manager.currentEvent;
     EXPECT_TRUE(event.eventName == "Frost" && event.started());
     EXPECT_EQ(manager.nextEvent->eventName, "Spring");
+    EXPECT_EQ(manager.collectableMat.mainTexture, "snowflake");
     EXPECT_TRUE(manager.events[0]->finished && manager.events[0]->Tokens() == 0);
     EXPECT_EQ(std::tuple(manager.daysLeft, manager.hoursLeft, manager.minutesLeft), std::tuple(2, 3, 20));
     EXPECT_EQ(PlayerData::CurrentDayEvent, 0);
@@ -46,14 +49,20 @@ TEST_F(EventsTest, TheLastMinutesCountDownWithTheClockAndTheEventEndsAtTheNextFo
     const FWEventsManager& manager = LaunchWithEvents("2026-01-10T12:09:00");
     RunSeconds(150);
     EXPECT_TRUE(manager.timeLeft.starts_with("00:06:2")) << manager.timeLeft;
+    EXPECT_FALSE(WasLogged("Events: back in focus"));
     Play("clock 600\nfocus off\nfocus on\nwait 1");
     EXPECT_FALSE(manager.eventRunning);
+    EXPECT_TRUE(WasLogged("Events: back in focus"));
 }
 
 TEST_F(EventsTest, WithNoEventTheGenericOneStandsInAndTheMonthsPopupShowsWhatIsLeft) {
     Clock::Replace({2026, 4, 30, 15, 30});
     LaunchAsRegular();
     EXPECT_TRUE(FWEventsManager::Instance->currentEvent->isGeneric && !FWEventsManager::Instance->eventRunning);
-    MonthlyEventMenu::Assemble();
-    Play("expect 0d 9h\nwait 1\ncheck\ntap CloseBttn\nabsent 0d 9h");
+    EXPECT_EQ(FWEventsManager::Instance->collectableMat.mainTexture, "token");
+    const Layout popup(MonthlyEventMenu::Assemble().Object());
+    Play("expect 0d 9h\nwait 1\ncheck");
+    EXPECT_EQ(popup.Get<Text>("DaysLeft").text, "0");
+    EXPECT_EQ(popup.Get<Text>("HoursLeft").text, "9");
+    Play("tap CloseBttn\nabsent 0d 9h");
 }

@@ -126,7 +126,7 @@ TEST_F(BuyingTest, ABoardIsBoughtByItsButtonAndNeverByBrowsing) {
     EXPECT_EQ(LabelOf("HoverboardName"), HoverboardData::GetDataForID(3)->Name);
 }
 
-TEST_F(BuyingTest, CharactersOwnedAtLaunchHaveTheirTickAndThePrizeJoinsTheStrip) {
+TEST_F(BuyingTest, CharactersOwnedAtLaunchHaveTheirTickAndTheStripEndsBeforeThePrize) {
     CharacterData& owned = *CharacterData::GetDataForID(1);
     owned.Unlock(0);
     owned.isUnlocked = false;  // As after a restart: only the store knows.
@@ -135,13 +135,41 @@ TEST_F(BuyingTest, CharactersOwnedAtLaunchHaveTheirTickAndThePrizeJoinsTheStrip)
     Play("tap Characters");
     EXPECT_TRUE(select.Object().Require("Character1/Tick").IsActiveSelf());
     EXPECT_FALSE(select.Object().Require("Character2/Tick").IsActiveSelf());
-    select.BrowseTo(9);
-    EXPECT_FALSE(IsVisible("ScrollRight"));
+    EXPECT_TRUE(WasLogged("CHARACTERS: ROREZ SKIPPED"));
+    EXPECT_EQ(select.CharacterArrayLength(), 10);
+    EXPECT_TRUE(WasLogged("Rorez Not Unlocked"));
 
-    CharacterData::GetDataForID(10)->Unlock(0);
-    select.BrowseTo(9);
-    Play("tap ScrollRight\nexpect Rorez\ntap Equip");
+    // Won or not, the prize has no button and no arrow leads to him.
+    for (const bool won : {false, true}) {
+        if (won) CharacterData::GetDataForID(10)->Unlock(0);
+        select.BrowseTo(9);
+        EXPECT_FALSE(IsVisible("ScrollRight"));
+        EXPECT_TRUE(IsVisible("ScrollLeft"));
+        EXPECT_FALSE(select.Object().Find("Character10"));
+    }
+    EXPECT_EQ(select.CharacterArrayLength(), 11);
+    const int atTheStart = CountLogged("LEFT CHECK BAD");
+    select.BrowseTo(0);
+    EXPECT_FALSE(IsVisible("ScrollLeft"));
+    EXPECT_EQ(CountLogged("LEFT CHECK BAD"), atTheStart + 1);
+
+    // Shown as the one equipped, he leaves the strip where it is, and the left arrow leads back to it.
+    select.BrowseTo(10);
+    Play("expect Rorez\ntap Equip\ntap ScrollLeft\nexpect Bruno");
     EXPECT_EQ(PlayerData::CharacterSelected, 10);
+    EXPECT_TRUE(WasLogged("LEFT CHECK GOOD") && WasLogged("LEFT CHECK FINISHED"));
+}
+
+TEST_F(BuyingTest, TheBoardsOpenWhereTheyWereLeftAndTheMultiplierIsTheRunsOwn) {
+    LaunchAsRegular();
+    Play("tap Characters\ntap hoverboardButton\ntap ScrollRightHoverboard\ntap ScrollRightHoverboard\nwait 0.5");
+    EXPECT_EQ(LabelOf("HoverboardName"), HoverboardData::GetDataForID(2)->Name);
+    Play("tap BackButton\nuntil menu = MenuMain2\ntap Characters\ntap hoverboardButton\nwait 0.5");
+    EXPECT_EQ(LabelOf("HoverboardName"), HoverboardData::GetDataForID(2)->Name);
+    EXPECT_EQ(PlayerData::BikeSelected, 0);
+    // The profile's multiplier and the run's own, which starts at 1.
+    EXPECT_EQ(LabelOf("CurMultiplier"), fmt::format("x{}", GameData::ScoreMultiplier()));
+    EXPECT_EQ(LabelOf("CurMultiplier"), "x2");
 }
 
 TEST_F(BuyingTest, BoostsAtTheStartOfARunAreBoughtOrTakenFromStock) {

@@ -28,16 +28,23 @@ constexpr int PrizeCharacterId = 10;
 constexpr std::array GliderOfBoard{0, 1, 2, 6, 8};
 
 constexpr float CharacterHeight = -85;
+constexpr float BoardHolderScale = 0.8f;
 constexpr float BoardHeight = -60;
 constexpr float ModelDepth = -60;
 constexpr int IdleClips = 4;
 constexpr float SnapSpeed = 2;
 constexpr float SnapEnd = 0.5f;
 
-float ModelScale() {
+constexpr std::pair<std::string_view, float> ModelScales[] = {
+    {"19.5:9", 400}, {"16:9", 380}, {"5:3", 350}, {"16:10", 380}, {"4:3", 380}};
+
+/// None for a shape that has no scale of its own.
+std::optional<float> ModelScale() {
     const std::string shape = KTHelpers::GetAspectRatio(Screen::Width(), Screen::Height());
-    if (shape == "19.5:9") return 400;
-    return shape == "5:3" ? 350 : 380;
+    for (const auto& [name, scale] : ModelScales) {
+        if (name == shape) return scale;
+    }
+    return std::nullopt;
 }
 
 /// Not read from the profile directly, which may name one that does not exist.
@@ -100,13 +107,16 @@ void MenuCharacterSelect::StartStep() {
     BuildStrip();
     BuildBoardCards();
     UpdateCharacterUI();
+    RightCheck();
+    LeftCheck();
 }
 
 void MenuCharacterSelect::BuildStrip() {
     for (const CharacterData& character : CharacterData::All()) {
+        if (character.CharacterId == PrizeCharacterId) continue;
         characterArray.push_back(&CharacterButton::Assemble(character, scrollViewContent->Object()));
     }
-    if (!OwnsCharacter(PrizeCharacterId)) Log::Info("CHARACTERS: ROREZ SKIPPED");
+    Log::Info("CHARACTERS: ROREZ SKIPPED");
 }
 
 void MenuCharacterSelect::BuildBoardCards() {
@@ -138,12 +148,12 @@ void MenuCharacterSelect::Show() {
     NMenuManager::Manager->m_MenuMain2->hasOpenedCharSelect = true;
     IMenu::Show();
     TakeProfileSelection();
-    BikeScroll->IndexSelected = prevBikeSelected;
     BikeScroll->JumpToSelected();
     CharactersOnClick();
     SnapToCharacter(selectedCharacterID);
-    // What the next run starts with; between runs GameData's multiplier still holds leftovers of the last one.
-    CurMultiplier->text = fmt::format("x{}", PlayerData::ScoreMultiplier);
+    RightCheck();
+    LeftCheck();
+    CurMultiplier->text = fmt::format("x{}", GameData::ScoreMultiplier());
     HighScoreText->text = std::to_string(TruncateToInt(PlayerData::BestScore));
 }
 
@@ -229,10 +239,11 @@ void MenuCharacterSelect::MakeBike(int id, int costume) {
     if (id < std::ssize(GliderOfBoard)) prevGliderSelected = GliderOfBoard[id];
     bikeOrCharacter = &ShowModel::MakeBoard(id, *CharacterBikeHolder);
     PlaceModel(BoardHeight);
+    CharacterBikeHolder->SetLocalScale(Vec3(BoardHolderScale));
 }
 
 void MenuCharacterSelect::PlaceModel(float height) const {
-    bikeOrCharacter->SetLocalScale(Vec3(ModelScale()));
+    if (const std::optional<float> scale = ModelScale()) bikeOrCharacter->SetLocalScale(Vec3(*scale));
     bikeOrCharacter->SetLocalPosition({0, height, ModelDepth});
     bikeOrCharacter->SetLocalEulerAngles({0, 180, 0});
 }
@@ -240,31 +251,46 @@ void MenuCharacterSelect::PlaceModel(float height) const {
 // The strips
 
 int MenuCharacterSelect::CharacterArrayLength() const {
-    return OwnsCharacter(PrizeCharacterId) ? PrizeCharacterId + 1 : PrizeCharacterId;
+    if (OwnsCharacter(PrizeCharacterId)) return PrizeCharacterId + 1;
+    Log::Info("Rorez Not Unlocked");
+    return PrizeCharacterId;
 }
 
 void MenuCharacterSelect::BrowseTo(int id) {
-    selectedCharacterID = std::clamp(id, 0, CharacterArrayLength() - 1);
+    selectedCharacterID = id;
+    RightCheck();
+    LeftCheck();
     MakeCharacter(selectedCharacterID, 0);
     SnapToCharacter(selectedCharacterID);
 }
 
 void MenuCharacterSelect::LeftPress() {
-    BrowseTo(selectedCharacterID - 1);
+    BrowseTo(nextLeftCharacter);
 }
 
 void MenuCharacterSelect::RightPress() {
-    BrowseTo(selectedCharacterID + 1);
+    BrowseTo(nextRightCharacter);
+}
+
+void MenuCharacterSelect::RightCheck() {
+    const bool hasNext = selectedCharacterID + 1 < std::ssize(characterArray);
+    if (hasNext) nextRightCharacter = selectedCharacterID + 1;
+    ScrollRight->SetActive(hasNext);
+}
+
+void MenuCharacterSelect::LeftCheck() {
+    // The prize has no button, so from him the arrow leads to the last one on the strip.
+    const bool hasNext = selectedCharacterID > 0;
+    if (hasNext) nextLeftCharacter = std::min(selectedCharacterID, static_cast<int>(std::ssize(characterArray))) - 1;
+    ScrollLeft->SetActive(hasNext);
+    Log::Info("{}", hasNext ? "LEFT CHECK GOOD" : "LEFT CHECK BAD");
+    Log::Info("LEFT CHECK FINISHED");
 }
 
 void MenuCharacterSelect::UpdateCharacterUI() {
-    const int length = CharacterArrayLength();
     for (int id = 0; id < std::ssize(characterArray); ++id) {
-        characterArray[id]->Object().SetActive(id < length);
         characterArray[id]->ShowState(OwnsCharacter(id), id == PlayerData::CharacterSelected, id == prevCharSelected);
     }
-    ScrollLeft->SetActive(selectedCharacterID > 0);
-    ScrollRight->SetActive(selectedCharacterID < length - 1);
 }
 
 void MenuCharacterSelect::UpdateBoardCards() {
@@ -278,7 +304,8 @@ void MenuCharacterSelect::UpdateBoardCards() {
 
 void MenuCharacterSelect::SnapToCharacter(int id) {
     m_Snap.Stop();
-    if (id < CharacterArrayLength()) m_Snap = StartRoutine(SlideStripTo(id));
+    // The prize has no button: the strip stays where it is.
+    if (id >= 0 && id < std::ssize(characterArray)) m_Snap = StartRoutine(SlideStripTo(id));
 }
 
 Routine MenuCharacterSelect::SlideStripTo(int id) {

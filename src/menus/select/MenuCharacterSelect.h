@@ -20,6 +20,7 @@ public:
     static inline Handle<MenuCharacterSelect> Instance;
     /// The character that the strip is positioned on.
     static inline int selectedCharacterID = 0;
+    static inline int nextLeftCharacter = 0, nextRightCharacter = 0;
 
     static void Assemble();
 
@@ -38,8 +39,11 @@ public:
     void BrowseTo(int id);
     void LeftPress();
     void RightPress();
+    /// Aims the strip's arrows at the neighbours of the character it is on, and hides one that has none.
+    void RightCheck();
+    void LeftCheck();
     void UpdateCharacterUI();
-    /// How many characters the strip offers: the last one is a prize, and joins it once he is won.
+    /// The strip has a button for each character but the last, a prize; this counts him once he is won.
     int CharacterArrayLength() const;
 
     /// Shows the name, the price and the perk of a character, or else the price of a board.

@@ -22,6 +22,8 @@ void MenuMissions::Bind(const Layout& layout) {
     layout.Bind(bottomPanel, "bottomPanel");
     Characters = &layout.OnClick("Characters", this, &MenuMissions::CharactersOnClick);
     Boards = &layout.OnClick("Boards", this, &MenuMissions::BoardsOnClick);
+    layout.Bind(Awards, "Awards");
+    layout.Bind(Notification, "Notification");
     layout.OnClick("BackButton", this, &MenuMissions::BackButtonOnClick);
     layout.OnClick("DailyTaskButton", this, &MenuMissions::DailyTaskButtonOnClick);
     layout.OnClick("RunButton", this, &MenuMissions::RunFromMissions);
@@ -36,7 +38,9 @@ void MenuMissions::FrameStep() {
 
 void MenuMissions::Show() {
     Characters->interactable = Boards->interactable = true;
+    Awards->interactable = false;
     IMenu::Show();
+    Notification->SetActive(false);
     Mission::UpdateCurrentMissionSet();
     UpdateAllMissionTabs();
     SetMultiplierText(Mission::CurrentRank);
@@ -63,7 +67,7 @@ void MenuMissions::OpenSelection(const Button& pressed) {
     NMenuManager::Manager->DisplayCharacterSelect();
     MenuCharacterSelect& selection = *NMenuManager::Manager->m_MenuCharacterSelect;
     &pressed == Boards ? selection.BikesOnClick() : selection.CharactersOnClick();
-    for (Button* button : {Characters, Boards}) button->interactable = button != &pressed;
+    for (Button* button : {Characters, Boards, Awards}) button->interactable = button != &pressed;
 }
 
 void MenuMissions::DailyTaskButtonOnClick() {

@@ -27,7 +27,8 @@ private:
     void FrameStep() override;
     void OpenSelection(const Button& pressed);
 
-    Handle<SceneObject> LowerButtons, InBetweenLowerButtons;
-    Handle<Button> Characters, Boards;
+    Handle<SceneObject> LowerButtons, InBetweenLowerButtons, Notification;
+    /// `Awards` stands for this screen, and so is greyed on it.
+    Handle<Button> Characters, Boards, Awards;
     Handle<UiRect> bottomPanel;
 };

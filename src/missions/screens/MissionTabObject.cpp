@@ -12,10 +12,13 @@ MissionTabObject::MissionTabObject(const Layout& tab) {
     tab.Bind(Progress, "Progress");
     tab.Bind(ProgressFill, "ProgressFill");
     tab.Bind(Stars, "Star");
+    tab.Bind(IconSlot, "IconSlot");
+    Icon = IconSlot->sprite;
 }
 
 void MissionTabObject::UpdateWithMission(const Mission& mission, bool resetPos) {
     const bool isPlaceholder = mission.Type() == MissionType::NoMoreMissions;
+    IconSlot->sprite = Icon;
     Description->text = Mission::GenerateDescriptionFromMission(mission);
     Progress->text = isPlaceholder ? ""
                                    : fmt::format("{} / {}", Strings::Grouped(RoundToInt(mission.Progress())),

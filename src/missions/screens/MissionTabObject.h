@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/ui/widgets/Sprite.h"
 
 class Image;
 class Layout;
@@ -25,7 +26,9 @@ private:
 
     Handle<SceneObject> ParentObject;
     Handle<Text> Description, Progress;
-    Handle<Image> ProgressFill;
+    Handle<Image> ProgressFill, IconSlot;
+    /// What the layout first shows in the slot.
+    Sprite Icon;
     std::vector<Handle<SceneObject>> Stars;
     /// Missions live as long as the process.
     const Mission* currentMission = nullptr;

@@ -60,10 +60,12 @@ void StarMissionsScreen::SkipMissionAfterPopup(Mission& missionToSkip, int abc) 
     if (NMenuManager::Manager->CanSpendAmountAndPurchase(SkipPrice(missionToSkip)) ==
         NMenuManager::PurchaseResult::NO_CURRENCY)
         return;
+    // The bar starts from the rank before the skip, which the tab's refresh may move on.
+    const int rankBefore = Mission::CurrentRank;
     missionToSkip.Skip = true;
     missionToSkip.SetProgress(static_cast<float>(missionToSkip.Goal()));
+    QueueProgressBar(rankBefore);
     UpdateMissionTab(abc);
-    QueueProgressBar(Mission::CurrentRank);
     PlayerData::SaveAll();
 }
 

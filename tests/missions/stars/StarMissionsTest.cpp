@@ -5,6 +5,7 @@
 #include "missions/tiered/FernwayRunMission.h"
 #include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
 
 namespace {
@@ -69,6 +70,29 @@ TEST_F(StarMissionsTest, ASkipChecksItsPriceAndBringsANewMission) {
         "expect NOT ENOUGH COINS\ntap okayBtn\ngive Coins 2500\ntap Skip2\ntap yesBtn\nassert Coins = 0\n"
         "absent Collect 300 coins in one run.\ntap BackButton\nassert menu = MenuMain2");
     EXPECT_EQ(Mission::StarsInRank, 1);
+}
+
+TEST_F(StarMissionsTest, TheScreenStandsForTheAwardsAndItsBarStartsFromTheRankBeforeASkip) {
+    PlayerData::SetIntSecure("CurrentRank", 3);
+    PlayerData::SetIntSecure("StarsInRank", 3);
+    LaunchAsRegular();
+    MenuMissions& screen = *Scenes::Find<MenuMissions>();
+    const Layout layout(screen.Object());
+    Button& awards = layout.Get<Button>("Awards");
+    Image& iconSlot = layout.Get<Image>("MissionTabs0/IconSlot");
+    layout.Object("Notification").SetActive(true);
+    iconSlot.sprite = "gem";
+    NMenuManager::Manager->PushMenu(&screen);
+    Play("expect ROOKIE\nwait 1\ncheck");
+    EXPECT_FALSE(awards.interactable);
+    EXPECT_FALSE(layout.Object("Notification").IsActiveSelf());
+    EXPECT_EQ(iconSlot.sprite, Sprite("disc"));
+
+    // Its last star moves the rank on to 4, whose badges are JOGGER's; the bar still shows 3's.
+    Play("give Coins 10000\ntap Skip1\ntap yesBtn\nassert Coins < 10000\nwait 1");
+    EXPECT_EQ(Mission::CurrentRank, 4);
+    Play("expect ROOKIE\ntap Characters\nuntil menu = MenuCharacterSelect");
+    EXPECT_TRUE(awards.interactable);
 }
 
 TEST_F(StarMissionsTest, TheEndOfRunScreenShowsTheSlotsAndLeadsToTheTally) {

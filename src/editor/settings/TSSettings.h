@@ -49,7 +49,7 @@ public:
     static constexpr float SmallestGridStep = 0.1f;
     static inline float Gridstep = GridStepDefault;
     /// Held while an item is added to a tile, it selects the new item.
-    static inline Key CreateAndSelectModifier = Key::Shift;
+    static inline Key CreateAndSelectModifier = Key::LeftShift;
     static inline Colour GridColor{0.5f, 0.5f, 0.5f, 0.5f};
     static inline Colour LineObstaclePositionColor{1, 1, 0.5f, 1};
     static inline Colour BoundsColor{0, 1, 0.5f, 1};

@@ -42,8 +42,8 @@ void ShowIcon(SDL_Window* window) {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LSHIFT: return Key::LeftShift;
+        case SDLK_RSHIFT: return Key::RightShift;
         case SDLK_LCTRL:
         case SDLK_RCTRL: return Key::Control;
         case SDLK_LALT:

@@ -53,7 +53,7 @@ std::optional<Vec2> ArrowDirection(Key key) {
     }
 }
 
-bool ApplyKey(Key key, bool down) {
+bool ApplyOneKey(Key key, bool down) {
     const bool pressed = down && !keys.IsDown(key);
     if (!keys.Apply(key, down)) return false;
     if (down) typedKeys.push_back(key);
@@ -62,6 +62,18 @@ bool ApplyKey(Key key, bool down) {
         touches.QueueKeyStroke(*direction);
     }
     return true;
+}
+
+/// A Shift key also moves `Shift`, which stays down while the other one is held.
+bool ApplySideShift(Key side, bool down) {
+    const Key other = side == Key::LeftShift ? Key::RightShift : Key::LeftShift;
+    const bool either = down || keys.IsDown(other);
+    if (either != keys.IsDown(Key::Shift) && keys.Changed(Key::Shift)) return false;
+    return ApplyOneKey(side, down) && ApplyOneKey(Key::Shift, either);
+}
+
+bool ApplyKey(Key key, bool down) {
+    return key == Key::LeftShift || key == Key::RightShift ? ApplySideShift(key, down) : ApplyOneKey(key, down);
 }
 
 bool ApplyMouseMove(Vec2 position) {

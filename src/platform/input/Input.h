@@ -20,7 +20,8 @@ struct Touch {
     bool isKeyStroke = false;
 };
 
-/// `Command` is either of the Command keys, which a PC keyboard calls Super.
+/// `Command` is either of the Command keys, which a PC keyboard calls Super. `Shift` is held while either Shift key
+/// is, and the window also tells `LeftShift` from `RightShift`.
 // clang-format off
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -28,7 +29,7 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Left, Right, Up, Down, Escape, Return, Space, Tab, Backspace, Delete, Home, End, PageUp, PageDown,
     Equals, Minus, Comma, Period, Slash, LeftBracket, RightBracket, BackQuote, Shift, Control, Alt,
-    Command,
+    Command, LeftShift, RightShift,
 };
 // clang-format on
 

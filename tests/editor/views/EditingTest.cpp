@@ -1,6 +1,7 @@
 #include "editor/EditorTest.h"
 #include "editor/settings/TSSettings.h"
 #include "platform/device/Application.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Mesh.h"
 #include "platform/storage/Files.h"
@@ -230,6 +231,21 @@ TEST_F(Editing, TheTrianglesOfATileFollowItsItems) {
     Play(fmt::format("expect AVOID1: {}\nexpect Coins: {}", 2 * avoid, coins));
     TileA().RemoveObstacle(*TileA().Obstacles.at(0));
     Play(fmt::format("expect AVOID1: {}\nexpect Polys: {}", avoid, ViewOfA()._GetPolyCountIncludingChildren()));
+}
+
+TEST_F(Editing, OnlyTheLeftShiftSelectsANewItem) {
+    Select(ViewOfA());
+    Input::FeedKey(Key::RightShift, true);
+    Play("tap + Obstacle\nwait 0.1");
+    EXPECT_EQ(ViewOfA().EditorObstacles.size(), 2u);
+    EXPECT_EQ(Main().Selection(), Only(ViewOfA()));
+
+    Input::FeedKey(Key::RightShift, false);
+    Input::FeedKey(Key::LeftShift, true);
+    Play("tap + Obstacle\nwait 0.1");
+    Input::FeedKey(Key::LeftShift, false);
+    ASSERT_EQ(ViewOfA().EditorObstacles.size(), 3u);
+    EXPECT_EQ(Main().Selection(), Only(*ViewOfA().EditorObstacles.back()));
 }
 
 using UnshownViews = EditorTest;

@@ -42,6 +42,19 @@ TEST_F(InputTest, ArrowKeysBecomeStrokesOneAfterAnotherUnlessAFieldHasTheKeyboar
     EXPECT_EQ(Input::TypedKeys(), std::vector{Key::Right});
 }
 
+TEST_F(InputTest, EitherShiftKeyHoldsShiftUntilBothAreUp) {
+    const auto step = [](Key key, bool down) {
+        Input::FeedKey(key, down);
+        RunFrames(1);
+        return std::tuple(Input::IsDown(Key::Shift), Input::IsDown(Key::LeftShift), Input::IsDown(Key::RightShift));
+    };
+    EXPECT_EQ(step(Key::LeftShift, true), std::tuple(true, true, false));
+    EXPECT_EQ(step(Key::RightShift, true), std::tuple(true, true, true));
+    EXPECT_EQ(step(Key::LeftShift, false), std::tuple(true, false, true));
+    EXPECT_EQ(step(Key::RightShift, false), std::tuple(false, false, false));
+    EXPECT_TRUE(Input::WentUp(Key::Shift));
+}
+
 TEST_F(InputTest, LosingFocusCancelsTheTouch) {
     Input::FeedMouseButton(MouseButton::Left, true);
     RunFrames(1);

@@ -1,7 +1,9 @@
 #include "MenusTest.h"
+#include "foundation/helpers/KTHelpers.h"
 #include "menus/dialogs/MessageBox.h"
 #include "menus/legacy/MenuMain.h"
 #include "menus/mainmenu/MenuMain2.h"
+#include "menus/settings/MenuOptions.h"
 #include "menus/shop/HoverboardPopup.h"
 #include "menus/shop/NewShopMenu.h"
 #include "menus/stack/IMenu.h"
@@ -90,6 +92,21 @@ TEST_F(StackTest, MutedMusicStaysSilentWhenTheSceneStartsAgain) {
     RunFrames(5);
     ASSERT_FALSE(AudioManager::MusicSources().empty());
     for (const AudioSource* source : AudioManager::MusicSources()) EXPECT_TRUE(source->mute || source->volume == 0);
+}
+
+TEST_F(StackTest, TheHelpersSettingsButtonSoundsAndOpensTheSettings) {
+    LaunchAsRegular();
+    RunSeconds(2);
+    const auto forwardPlays = [] {
+        return std::ranges::count_if(AudioManager::Manager->Object().GetAllInChildren<AudioSource>(),
+                                     [](const AudioSource* source) {
+                                         return source->IsPlaying() && source->clip.Name().starts_with("MenuForward");
+                                     });
+    };
+    ASSERT_EQ(forwardPlays(), 0);
+    KTHelpers::SettingsButtonOnClick();
+    EXPECT_EQ(forwardPlays(), 1);
+    EXPECT_TRUE(NMenuManager::Manager->m_MenuSettings->IsPanelShowing());
 }
 
 TEST_F(StackTest, SettingsLinkToThePublisher) {

@@ -57,7 +57,10 @@ void NMenuManager::StartLast() {
 
 void NMenuManager::CreationStep() {
     Manager = this;
-    KTHelpers::SettingsRequested.Connect(this, &NMenuManager::DisplaySettingsMenu);
+    KTHelpers::SettingsRequested.Connect(this, [this] {
+        GameAudioController::PlayMenuForward();
+        DisplaySettingsMenu();
+    });
     DrawingSettings::DetectDimensions();
     BMXEnvironmentManager::Instance().Initialise();
 }

@@ -260,8 +260,7 @@ TEST_F(UnshownViews, AnObstacleViewLogsItsChangesAndIgnoresCoinSetsItDoesNotShow
     EXPECT_EQ(CountLogged("TSObstacleInstance."), 2);
 
     TileA().IsDirty = false;
-    obstacle.SubscribedObstacles.Tell(&TSObstacleData::Observer::OnCoinSetRemoved,
-                                      std::make_shared<TSCoinSetData>());
+    obstacle.SubscribedObstacles.Tell(&TSObstacleData::Observer::OnCoinSetRemoved, std::make_shared<TSCoinSetData>());
     EXPECT_FALSE(TileA().IsDirty);
 }
 

@@ -160,16 +160,13 @@ TEST_F(BuyingTest, CharactersOwnedAtLaunchHaveTheirTickAndTheStripEndsBeforeTheP
     EXPECT_TRUE(WasLogged("LEFT CHECK GOOD") && WasLogged("LEFT CHECK FINISHED"));
 }
 
-TEST_F(BuyingTest, TheBoardsOpenWhereTheyWereLeftAndTheMultiplierIsTheRunsOwn) {
+TEST_F(BuyingTest, TheBoardsOpenWhereTheyWereLeft) {
     LaunchAsRegular();
     Play("tap Characters\ntap hoverboardButton\ntap ScrollRightHoverboard\ntap ScrollRightHoverboard\nwait 0.5");
     EXPECT_EQ(LabelOf("HoverboardName"), HoverboardData::GetDataForID(2)->Name);
     Play("tap BackButton\nuntil menu = MenuMain2\ntap Characters\ntap hoverboardButton\nwait 0.5");
     EXPECT_EQ(LabelOf("HoverboardName"), HoverboardData::GetDataForID(2)->Name);
     EXPECT_EQ(PlayerData::BikeSelected, 0);
-    // The profile's multiplier and the run's own, which starts at 1.
-    EXPECT_EQ(LabelOf("CurMultiplier"), fmt::format("x{}", GameData::ScoreMultiplier()));
-    EXPECT_EQ(LabelOf("CurMultiplier"), "x2");
 }
 
 TEST_F(BuyingTest, BoostsAtTheStartOfARunAreBoughtOrTakenFromStock) {

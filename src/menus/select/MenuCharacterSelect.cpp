@@ -153,7 +153,8 @@ void MenuCharacterSelect::Show() {
     SnapToCharacter(selectedCharacterID);
     RightCheck();
     LeftCheck();
-    CurMultiplier->text = fmt::format("x{}", GameData::ScoreMultiplier());
+    // What the next run starts with; between runs GameData's multiplier still holds leftovers of the last one.
+    CurMultiplier->text = fmt::format("x{}", PlayerData::ScoreMultiplier);
     HighScoreText->text = std::to_string(TruncateToInt(PlayerData::BestScore));
 }
 

@@ -363,7 +363,7 @@ private:
     float rocketSpeed = 10;
     float timeInDeathRocket = 0;
     bool canGenerateFlyCoins = false, firstCoins = false;
-    float timeSinceLastCoin = 0, xPos = 0, m_CoinLineStride = 0;
+    float timeSinceLastCoin = 0, xPos = 0;
     int thiscoinspawnindex = 0;
     RoutineHandle tempSpeed, m_SpringRoutine, m_ShoppingRoutine, m_InvincibleSpell, m_ReviveRoutine;
 };

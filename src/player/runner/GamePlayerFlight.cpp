@@ -78,11 +78,12 @@ Routine GamePlayer::StopFlying() {
     for (gliderTimeRemaining = GlideLength(); gliderTimeRemaining > 0; gliderTimeRemaining -= PlayDelta()) {
         if (gliderTimeRemaining < CoinlessSeconds) canGenerateFlyCoins = firstCoins = false;
         co_await NextFrame();
-        // A tunnel may have ended the glide already.
-        if (!IsRunOn() || currentPlayerState != PlayerState::Flying) co_return;
+        if (!IsRunOn()) co_return;
     }
+    // A tunnel or a crash may have ended the flight already; the glide is still counted, and closes.
     const auto next = GameData::PlayerCurrentCell->GetNextCell();
-    if (!next || next->CellType != enCellType::AreaTransition) ClearTrackAhead();
+    if ((!next || next->CellType != enCellType::AreaTransition) && currentPlayerState == PlayerState::Flying)
+        ClearTrackAhead();
     EndGlide(GlideLength());
 }
 
@@ -112,9 +113,11 @@ void GamePlayer::EndGlide(float seconds) {
     Progress::Add(MissionType::SecondsInClouds, seconds);
     gliderTimeRemaining = 0;
     canGenerateFlyCoins = firstCoins = false;
-    currentPlayerState = PlayerState::Running;
-    playerMovement->m_TargetTilt = 0;
-    playerAnim->StopGlide();
+    if (currentPlayerState != PlayerState::Dead) {
+        currentPlayerState = PlayerState::Running;
+        playerMovement->m_TargetTilt = 0;
+        playerAnim->StopGlide();
+    }
     PlayerData::BeenOnHill = true;
     PlayerData::Glided = true;
     GameAudioController::PlayGliderClose();

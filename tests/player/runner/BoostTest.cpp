@@ -168,6 +168,20 @@ TEST_F(Boosts, ANewGlideTakesTheCoinWeaveUpWhereTheLastOneLeftIt) {
     EXPECT_EQ(GlideFor(7), (std::vector<float>{side, across, across, across, across, across, side}));
 }
 
+TEST_F(Boosts, AGlideThatACrashCutsShortIsStillCountedAndClosed) {
+    ASSERT_FALSE(PlayerData::Glided || PlayerData::BeenOnHill);
+    GameData::GliderPower = 0;
+    RunSeconds(3);
+    Runner().ApplyJumpForce(false, 2);
+    Runner().StartRoutine(Runner().OpenGlider());
+    RunSeconds(1);
+    Runner().KillPlayer(false, nullptr, false);
+    Revive();
+    RunSeconds(4);
+    EXPECT_TRUE(PlayerData::Glided && PlayerData::BeenOnHill);
+    EXPECT_EQ(State(), PlayerState::Running);
+}
+
 TEST_F(Boosts, TheDeathRocketCarriesACrashedRunnerOnAndThenOffersARevive) {
     GameData::ShouldDeathRocket = true;
     Lay({{AVOID1}});

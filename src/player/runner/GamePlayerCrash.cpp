@@ -64,7 +64,9 @@ void GamePlayer::KillPlayer(bool forceDeath, SceneObject* hitObject, bool instan
         dead = false;
         StartRoutine(StartRocketUp());
         RunnerEffects::Burst(effects.SmokeParticles);
-        return ClearTrackAhead();
+        // Unlike a shield's save, the rocket always clears the way ahead, in the tutorial too.
+        GameData::PlayerCurrentCell->RemoveObstacles();
+        return veskRunClass->DestroyAndCreate();
     }
 
     GameData::PickupMultipier = 1;

@@ -182,6 +182,15 @@ TEST_F(Boosts, AGlideThatACrashCutsShortIsStillCountedAndClosed) {
     EXPECT_EQ(State(), PlayerState::Running);
 }
 
+TEST_F(Boosts, TheDeathRocketClearsTheWayAheadInTheTutorialToo) {
+    PlayerData::CompletedFirstTutorial = false;
+    GameData::ShouldDeathRocket = true;
+    Lay({{AVOID1}});
+    EXPECT_TRUE(RunTo(5));
+    EXPECT_EQ(State(), PlayerState::DeathRocket);
+    EXPECT_EQ(GameData::PlayerCurrentCell->GetNextCell()->TileDefinition->Name, QLTile::StraightEmpty->Name);
+}
+
 TEST_F(Boosts, TheDeathRocketCarriesACrashedRunnerOnAndThenOffersARevive) {
     GameData::ShouldDeathRocket = true;
     Lay({{AVOID1}});

@@ -319,6 +319,7 @@ private:
     void CheckGrindCurve(float dt);
     void UpdateLeanCamera(float dTime);
     void ShadowUpdate();
+    void PlaceShadow(const RayHit& ground, float lift);
     void UpdateStumble();
     void SmoothTiltingStart();
 

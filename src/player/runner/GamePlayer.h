@@ -189,6 +189,8 @@ private:
     void CreationStep() override;
     void StartStep() override;
     void CreateRunProps();
+    /// The shadow, the helmets and the power-ups, which only a runner on a track needs.
+    void CreateRunnerGear();
     void StartIntroShot();
     void DestroyModel();
     void AttachEffects();

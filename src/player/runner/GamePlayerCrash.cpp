@@ -102,7 +102,8 @@ Routine GamePlayer::PlayDeathAnimation() {
     currentPlayerState = PlayerState::Dead;
     DetachEffects();
     effects.HideLasting();
-    m_PlayerShadow->SetActive(false);
+    // A run that found no track has no shadow.
+    if (m_PlayerShadow) m_PlayerShadow->SetActive(false);
     playerAnim->PlayDeathAnim(deathAnim);
     veskRunClass->StopObstacleMovement();
     co_await PlaySeconds(DeathSeconds);

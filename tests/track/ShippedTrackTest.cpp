@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "player/state/GameData.h"
 #include "track/Segments.h"
+#include "world/pickups/PowerUpType.h"
 #include "world/run/csVeskRun.h"
 
 namespace {
@@ -20,7 +21,11 @@ void ExpectSoundTile(const QLTile& tile, bool inTunnel) {
     EXPECT_NE(tile.Type, enCellType::RunD);
     EXPECT_EQ(Strings::Contains(tile.Name, "Tunnel"), inTunnel);
     EXPECT_LE(tile.Powerups.size(), 1u);
-    for (const auto& slot : tile.Powerups) EXPECT_TRUE(std::abs(slot.Position.z) <= 17 && slot.Position.y <= 1);
+    for (const auto& slot : tile.Powerups) {
+        EXPECT_TRUE(std::abs(slot.Position.z) <= 17 && slot.Position.y <= 1);
+        // A Random slot is only ever a letter's.
+        EXPECT_NE(slot.Type, PowerUpType::Random);
+    }
     if (!tile.CoinLocations.empty()) EXPECT_EQ(std::fmod(tile.CoinLocations.back().x, 1.5f), 0);
     for (const auto& obstacle : tile.Obstacles)
         EXPECT_FALSE(inTunnel && obstacle.Type == VKObstacleType::SPRING_PLATFORM);

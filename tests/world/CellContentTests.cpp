@@ -48,12 +48,17 @@ TEST_F(CellContent, PowerUpsArePacedByTimeAndChance) {
     EXPECT_EQ(Run().timeSincePowerupSpawned, 0);
 }
 
-TEST_F(CellContent, ARandomSlotPlacesEachOfTheFourPowerUps) {
+TEST_F(CellContent, ARandomSlotPlacesOnlyALetterDrawnForIt) {
     LaunchRepeating(R"("Powerups": [{"type": "Random"}])");
-    const auto types = Placed("Tile", 26, 60);
-    EXPECT_EQ(types.size(), 60u);
+    EXPECT_EQ(Placed("Tile", 26, 20), std::vector<PowerUpType>());
+
     using enum PowerUpType;
-    EXPECT_EQ(std::set(types.begin(), types.end()), (std::set{CoinMultiplier, Magnet, ScoreMultiplier, DoubleJump}));
+    Run().randomPowerupsForSpawn = {Magnet, DailyTaskLetter};
+    const auto types = Placed("Tile", 26, 60);
+    EXPECT_GT(types.size(), 10u);
+    EXPECT_EQ(std::set(types.begin(), types.end()), std::set{DailyTaskLetter});
+    Runner().thisDailyLetter = std::make_shared<PowerUpObject>(nullptr, DailyTaskLetter);
+    EXPECT_EQ(Placed("Tile", 26, 20), std::vector<PowerUpType>());
 }
 
 TEST_F(CellContent, ClearingACellLetsGoOfItsLetter) {

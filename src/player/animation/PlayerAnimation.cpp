@@ -17,6 +17,7 @@ constexpr std::string_view START_DEATH_ROCKET = "Running_DeathRocketStart";
 constexpr std::string_view RIDE_DEATH_ROCKET = "Running_DeathRocketLoop";
 constexpr std::string_view END_DEATH_ROCKET = "Running_DeathRocketEnd";
 constexpr std::string_view IDLE = "Idle_Inter3";
+constexpr std::string_view BoardStumble = "Hb_Stumble";
 constexpr std::array<std::string_view, 5> IdleClips = {IDLE, IDLE, "Idle_Inter1", "Idle_Inter2", "Idle_Inter4"};
 
 /// Short, because a jump is over in two thirds of a second.
@@ -47,9 +48,9 @@ const PlayerAnimation::Move PlayerAnimation::DOUBLE_JUMP{"Running_Jump", "HB_Cha
 const PlayerAnimation::Move PlayerAnimation::JUMP_DROP{"Running_JumpDrop", "HB_Char_JumpDrop"};
 const PlayerAnimation::Move PlayerAnimation::JUMP_LAND{"Running_JumpLand", "HB_Char_JumpLand"};
 const PlayerAnimation::Move PlayerAnimation::SLIDE{"Running_Duck", "HB_Char_Duck"};
-const PlayerAnimation::Move PlayerAnimation::HIT_LARGE{"Running_HitLarge", "Hb_Stumble"};
-const PlayerAnimation::Move PlayerAnimation::STUMBLE_LEFT{"Running_StumbleLeft", "Hb_Stumble"};
-const PlayerAnimation::Move PlayerAnimation::STUMBLE_RIGHT{"Running_StumbleRight", "Hb_Stumble"};
+const PlayerAnimation::Move PlayerAnimation::HIT_LARGE{"Running_HitLarge", BoardStumble};
+const PlayerAnimation::Move PlayerAnimation::STUMBLE_LEFT{"Running_StumbleLeft", BoardStumble};
+const PlayerAnimation::Move PlayerAnimation::STUMBLE_RIGHT{"Running_StumbleRight", BoardStumble};
 const PlayerAnimation::Move PlayerAnimation::RAMP_JUMP{"Running_Flip", "Hb_Jump_03"};
 const PlayerAnimation::Move PlayerAnimation::GRIND_RIGHT{"New Grind", "HB_Char_Ride"};
 
@@ -67,8 +68,8 @@ PlayerAnimation::PlayerAnimation(SceneObject& model, SceneObject& board, SceneOb
 void PlayerAnimation::PlayPlayerAnimation(std::string_view clip, bool crossfade) {
     if (IsHelicopterRide(currentPlayerState) && clip != PlainRun) return;
     Start(*m_playerAnim, clip, crossfade);
-    // Boards have no clip for a stumble or a crash.
-    if (onHoverboard && m_BoardAnim->State(clip)) Start(*m_BoardAnim, clip, crossfade);
+    // The board rides on steadily under a rider who stumbles, and has no clips of the rider's own moves.
+    if (onHoverboard && clip != BoardStumble && m_BoardAnim->State(clip)) Start(*m_BoardAnim, clip, crossfade);
 }
 
 void PlayerAnimation::Enter(AnimationState state, std::string_view clip, bool crossfade) {
@@ -87,12 +88,15 @@ void PlayerAnimation::CheckRightAnimationPlaying(bool onGround, PlayerState stat
         case PlayerState::Flying:
         case PlayerState::TunnelBoost:
         case PlayerState::GrindJump: break;
-        case PlayerState::DeathRocket: CheckDeathRocket(); break;
+        case PlayerState::DeathRocket:
+            startedGrind = false;
+            CheckDeathRocket();
+            break;
         case PlayerState::Grinding: CheckGrinding(onGround); break;
         case PlayerState::Idle:
             if (m_playerAnimationState != State::IDLE) Enter(State::IDLE, IDLE, true);
             break;
-        default: CheckRunning(onGround);
+        default: startedGrind = false; CheckRunning(onGround);
     }
 }
 
@@ -127,16 +131,25 @@ void PlayerAnimation::CheckGrinding(bool onGround) {
         case State::RUNNING:
         case State::FALLING:
         case State::SLIDING:
-        case State::END_HOVERBOARD: Enter(State::GRINDING, Clip(GRIND_RIGHT), false); break;
-        case State::GRINDING: Enter(State::GRINDING, Clip(GRIND_RIGHT), true); break;
+        case State::END_HOVERBOARD: StartGrind(); break;
+        // Back on a rail after a move, the grind fades in again; on a rail met afresh it starts at once.
+        case State::GRINDING: Enter(State::GRINDING, Clip(GRIND_RIGHT), std::exchange(startedGrind, true)); break;
         case State::JUMPING:
         case State::STUMBLE_LEFT:
         case State::STUMBLE_RIGHT:
-            if (onGround && !IsPlayingAny({JUMP, DOUBLE_JUMP, STUMBLE_LEFT, STUMBLE_RIGHT}))
-                Enter(State::GRINDING, Clip(GRIND_RIGHT), false);
+            if (onGround && !IsPlayingAny({JUMP, DOUBLE_JUMP, STUMBLE_LEFT, STUMBLE_RIGHT})) {
+                StartGrind();
+            } else {
+                startedGrind = false;
+            }
             break;
         default: break;
     }
+}
+
+void PlayerAnimation::StartGrind() {
+    Enter(State::GRINDING, Clip(GRIND_RIGHT), false);
+    startedGrind = true;
 }
 
 void PlayerAnimation::CheckDeathRocket() {

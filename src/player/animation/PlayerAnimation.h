@@ -78,12 +78,15 @@ private:
     bool IsMoveOver(bool onGround) const;
     void CheckRunning(bool onGround);
     void CheckGrinding(bool onGround);
+    void StartGrind();
     void CheckDeathRocket();
 
     Handle<ClipPlayer> m_playerAnim, m_BoardAnim, m_RocketAnim;
     Handle<SceneObject> GrindSparks;
     PlayerState currentPlayerState = PlayerState::Running;
     bool onHoverboard = false;
+    /// Set when the grind clip starts, and cleared once the runner is off the rails.
+    bool startedGrind = false;
     /// There only while it is open.
     Handle<SceneObject> m_Glider;
     RoutineHandle m_IdleRoutine;

@@ -13,6 +13,9 @@ namespace {
 constexpr const char* MUSIC_MUTED = "MusicMuted";
 constexpr const char* SOUND_MUTED = "SoundMuted";
 constexpr float TIME_BEFORE_PITCH_RESET = 0.8f;
+/// Game time is a sum of frames of 1/60 s, which rounds a little either side of the reset time. Half a frame is more
+/// than the rounding and less than the next frame.
+constexpr float PitchResetSlack = 0.5f / 60;
 constexpr int HighestNote = 15;
 
 void SetMusicVolume(float volume) {
@@ -75,7 +78,7 @@ void AudioManager::PlaySoundOneShot(const AudioClip& clip) {
 
 void AudioManager::PlaySoundWithIncreasingPitch(const AudioClip& clip) {
     if (!clip) return;
-    const bool streakIsOver = Time::Now() - timeSinceLastPitchIncrease > TIME_BEFORE_PITCH_RESET;
+    const bool streakIsOver = Time::Now() - timeSinceLastPitchIncrease > TIME_BEFORE_PITCH_RESET + PitchResetSlack;
     pitchCount = streakIsOver ? 1 : std::min(pitchCount + 1, HighestNote);
     m_PitchAudioSource->pitch = GetSoundTone(pitchCount);
     m_PitchAudioSource->PlayOneShot(clip, GameData::OptionSoundVolume);

@@ -71,7 +71,7 @@ void GamePlayer::OnUpdate() {
     CheckState();
     CheckScaffold();
     CheckRoof();
-    UpdateLightning();
+    if (GameData::GameState == GameState::Playing) UpdateLightning();
     UpdateHoverboardButton(Time::Delta());
 }
 

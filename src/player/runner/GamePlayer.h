@@ -189,6 +189,8 @@ private:
     void CreationStep() override;
     void StartStep() override;
     void CreateRunProps();
+    /// The shadow, the helmets and the power-ups, which only a runner on a track needs.
+    void CreateRunnerGear();
     void StartIntroShot();
     void DestroyModel();
     void AttachEffects();
@@ -319,6 +321,7 @@ private:
     void CheckGrindCurve(float dt);
     void UpdateLeanCamera(float dTime);
     void ShadowUpdate();
+    void PlaceShadow(const RayHit& ground, float lift);
     void UpdateStumble();
     void SmoothTiltingStart();
 
@@ -363,7 +366,7 @@ private:
     float rocketSpeed = 10;
     float timeInDeathRocket = 0;
     bool canGenerateFlyCoins = false, firstCoins = false;
-    float timeSinceLastCoin = 0, xPos = 0, m_CoinLineStride = 0;
+    float timeSinceLastCoin = 0, xPos = 0;
     int thiscoinspawnindex = 0;
     RoutineHandle tempSpeed, m_SpringRoutine, m_ShoppingRoutine, m_InvincibleSpell, m_ReviveRoutine;
 };

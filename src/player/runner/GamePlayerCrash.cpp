@@ -64,7 +64,9 @@ void GamePlayer::KillPlayer(bool forceDeath, SceneObject* hitObject, bool instan
         dead = false;
         StartRoutine(StartRocketUp());
         RunnerEffects::Burst(effects.SmokeParticles);
-        return ClearTrackAhead();
+        // Unlike a shield's save, the rocket always clears the way ahead, in the tutorial too.
+        GameData::PlayerCurrentCell->RemoveObstacles();
+        return veskRunClass->DestroyAndCreate();
     }
 
     GameData::PickupMultipier = 1;
@@ -100,7 +102,8 @@ Routine GamePlayer::PlayDeathAnimation() {
     currentPlayerState = PlayerState::Dead;
     DetachEffects();
     effects.HideLasting();
-    m_PlayerShadow->SetActive(false);
+    // A run that found no track has no shadow.
+    if (m_PlayerShadow) m_PlayerShadow->SetActive(false);
     playerAnim->PlayDeathAnim(deathAnim);
     veskRunClass->StopObstacleMovement();
     co_await PlaySeconds(DeathSeconds);

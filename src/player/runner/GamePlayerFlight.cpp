@@ -1,3 +1,5 @@
+#include <span>
+
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -26,8 +28,23 @@ constexpr float GlideTailSeconds = 3, NoFlightSeconds = 15;
 constexpr float CoinLineInterval = 0.125f;
 constexpr int CoinsPerLine = 2;
 const Vec3 GlideCoinOffset{0, 0.4f, 40}, RocketCoinOffset{0, 0.5f, 50};
-/// After this many lines in one lane, the next three cross to a neighbouring one.
-constexpr int StraightLines = 4, CrossingLines = 3;
+
+/// After four lines in one lane, the next three cross to a neighbouring one, a third of the way at a time. A step
+/// leaves a line where the last one was when it does not list that place.
+struct CoinLineStep {
+    float from, to;
+};
+constexpr int FirstCrossingLine = 4, SecondCrossingLine = 5, LastCrossingLine = 6;
+constexpr CoinLineStep FirstCrossing[] = {{-1.5f, -1}, {1.5f, 1}};
+/// From the centre lane the weave goes either way.
+constexpr float FirstCrossingFromCentre = 0.5f;
+constexpr CoinLineStep SecondCrossing[] = {{-1, -0.5f}, {0.5f, 1}, {-0.5f, -1}, {1, 0.5f}};
+constexpr CoinLineStep LastCrossing[] = {{-0.5f, 0}, {1, 1.5f}, {-1, -1.5f}, {0.5f, 0}};
+
+float Weave(std::span<const CoinLineStep> steps, float x) {
+    const auto step = std::ranges::find(steps, x, &CoinLineStep::from);
+    return step == steps.end() ? x : step->to;
+}
 
 constexpr float RocketClimbSeconds = 1.25f, RocketFlightSeconds = 10, RocketStallSeconds = 0.05f, RocketFallSeconds = 2;
 constexpr float RocketCruise = 4, RocketStall = 0.1f, RocketLift = 3;
@@ -61,11 +78,12 @@ Routine GamePlayer::StopFlying() {
     for (gliderTimeRemaining = GlideLength(); gliderTimeRemaining > 0; gliderTimeRemaining -= PlayDelta()) {
         if (gliderTimeRemaining < CoinlessSeconds) canGenerateFlyCoins = firstCoins = false;
         co_await NextFrame();
-        // A tunnel may have ended the glide already.
-        if (!IsRunOn() || currentPlayerState != PlayerState::Flying) co_return;
+        if (!IsRunOn()) co_return;
     }
+    // A tunnel or a crash may have ended the flight already; the glide is still counted, and closes.
     const auto next = GameData::PlayerCurrentCell->GetNextCell();
-    if (!next || next->CellType != enCellType::AreaTransition) ClearTrackAhead();
+    if ((!next || next->CellType != enCellType::AreaTransition) && currentPlayerState == PlayerState::Flying)
+        ClearTrackAhead();
     EndGlide(GlideLength());
 }
 
@@ -95,9 +113,11 @@ void GamePlayer::EndGlide(float seconds) {
     Progress::Add(MissionType::SecondsInClouds, seconds);
     gliderTimeRemaining = 0;
     canGenerateFlyCoins = firstCoins = false;
-    currentPlayerState = PlayerState::Running;
-    playerMovement->m_TargetTilt = 0;
-    playerAnim->StopGlide();
+    if (currentPlayerState != PlayerState::Dead) {
+        currentPlayerState = PlayerState::Running;
+        playerMovement->m_TargetTilt = 0;
+        playerAnim->StopGlide();
+    }
     PlayerData::BeenOnHill = true;
     PlayerData::Glided = true;
     GameAudioController::PlayGliderClose();
@@ -120,16 +140,20 @@ void GamePlayer::CreateCoinRings(bool fromDeathRocket) {
 }
 
 void GamePlayer::WeaveCoinLine() {
-    constexpr float Stride = PlayerMovement::LaneWidth / CrossingLines;
     const int line = thiscoinspawnindex++;
-    if (!firstCoins && line >= StraightLines) {
+    if (!firstCoins) {
+        // A new flight takes the weave up where the last one left it, unless that was one step across.
+        if (line != SecondCrossingLine) return;
         thiscoinspawnindex = 0;
         xPos = PlayerMovement::LaneWidth * static_cast<float>(Random::Range(-1, 2));
-    } else if (line >= StraightLines) {
-        const bool leftwards = xPos == 0 ? Random::Range(0, 2) == 1 : xPos > 0;
-        if (line == StraightLines) m_CoinLineStride = leftwards ? -Stride : Stride;
-        xPos += m_CoinLineStride;
-        thiscoinspawnindex %= StraightLines + CrossingLines;
+    } else if (line == FirstCrossingLine) {
+        xPos = xPos == 0 ? (Random::Range(0, 2) == 1 ? -FirstCrossingFromCentre : FirstCrossingFromCentre)
+                         : Weave(FirstCrossing, xPos);
+    } else if (line == SecondCrossingLine) {
+        xPos = Weave(SecondCrossing, xPos);
+    } else if (line >= LastCrossingLine) {
+        thiscoinspawnindex = 0;
+        xPos = Weave(LastCrossing, xPos);
     }
 }
 

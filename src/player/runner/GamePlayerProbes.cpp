@@ -97,17 +97,25 @@ void GamePlayer::CheckGrindCurve(float dt) {
 void GamePlayer::UpdateLeanCamera(float dTime) {
     lerpCameraX = Lerp(lerpCameraX, playerMovement->m_tilt * CameraLeanShare, dTime * CameraLeanDamping);
     gameCamera->cameraTarget->Move(Axis::Right * lerpCameraX * CameraLeanShare);
+    const Vec3 feet = PlayerTransform->Position();
+    const auto ground = Physics::Raycast(feet + Axis::Up * RAY_HEIGHT, Axis::Down, 100, m_ShadowCollisionMask);
+    if (!ground) return m_PlayerShadow->SetPosition({feet.x, 0, feet.z});
+    PlaceShadow(*ground, ShadowLift);
 }
 
 void GamePlayer::ShadowUpdate() {
     const Vec3 feet = PlayerTransform->Position();
     shadowRay = Physics::Raycast(feet + Axis::Up * RAY_HEIGHT, Axis::Down, 100, m_ShadowCollisionMask);
     if (!shadowRay) return m_PlayerShadow->SetPosition({feet.x, 0, feet.z});
-
-    m_PlayerShadow->SetPosition(shadowRay->point + Axis::Up * ShadowLift);
-    m_PlayerShadow->SetLocalScale(shadowScale * (shadowRay->distance - RAY_HEIGHT + 1));
-    m_PlayerShadow->SetRotation(Quat(Axis::Up, shadowRay->normal));
+    // The blob's model stands clear of the ground by itself.
+    PlaceShadow(*shadowRay, 0);
     CheckSpeedLane();
+}
+
+void GamePlayer::PlaceShadow(const RayHit& ground, float lift) {
+    m_PlayerShadow->SetPosition(ground.point + Axis::Up * lift);
+    m_PlayerShadow->SetLocalScale(shadowScale * (ground.distance - RAY_HEIGHT + 1));
+    m_PlayerShadow->SetRotation(Quat(Axis::Up, ground.normal));
 }
 
 void GamePlayer::Stumble(bool leftOrRight, bool playAnim) {
@@ -119,6 +127,7 @@ void GamePlayer::Stumble(bool leftOrRight, bool playAnim) {
 
 void GamePlayer::UpdateStumble() {
     if (m_Stumble <= 0) return;
+    if (!onSlide) RunnerEffects::Show(effects.StumbleParticles);
     m_Stumble = std::max(m_Stumble - StumbleRecovery * PlayerUpdateTimeMultiplier * Time::Delta(), 0.0f);
     const float shake = StumbleShakeDegrees * m_Stumble;
     stumbleRot = (Random::Range(-shake, shake) - stumbleRot) * Clamp01(StumbleShakeSpeed * Time::Delta());

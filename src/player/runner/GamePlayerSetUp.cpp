@@ -123,6 +123,7 @@ void GamePlayer::CreatePlayer() {
     CreateRunProps();
     RestartSweep();
     if (veskRunClass->m_cells.empty()) return KillPlayer(false, nullptr, false);
+    CreateRunnerGear();
 
     GameData::PlayerCurrentCell = veskRunClass->m_cells.front();
     GameData::PlayerTimer = StartOnCell;
@@ -138,7 +139,9 @@ void GamePlayer::CreateRunProps() {
     MuteRocket(AudioManager::SFXMuted);
     playerAnim = std::make_unique<PlayerAnimation>(*m_PlayerObject, *m_PlayerHoverBoard, *m_PlayerDeathRocket,
                                                    effects.GrindSparkParticles->Object());
+}
 
+void GamePlayer::CreateRunnerGear() {
     m_PlayerShadow = &ShadowTemplate.Instantiate(PlayerTransform->Position());
     shadowScale = m_PlayerShadow->LocalScale();
 

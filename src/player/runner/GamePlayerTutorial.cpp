@@ -92,6 +92,8 @@ void CompleteFirstTutorial(csVeskRun& run) {
 }  // namespace
 
 void GamePlayer::UpdatePermissions() {
+    // The head of the chain has no tile to teach on, so a swipe there keeps what the last tile allowed.
+    if (!CurrentTile()) return;
     if (!PlayerData::CompletedFirstTutorial) {
         const auto allows = [awaited = AwaitedSwipe()](Direction swipe) { return awaited.value_or(swipe) == swipe; };
         canSwipeLeft = allows(Direction::Left);

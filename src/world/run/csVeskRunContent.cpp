@@ -123,8 +123,12 @@ bool csVeskRun::PassesPowerupGate(const QLPowerupDefinition& slot) {
 }
 
 void csVeskRun::PlacePowerup(stCell& cell, PowerUpType type, Vec3 position) {
-    if (type == PowerUpType::Random) type = GetRandomPowerupIndexFromArray();
-    if (type == PowerUpType::DailyTaskLetter && m_GamePlayer->thisDailyLetter) return;
+    // A Random slot is a place that the draw list may give to the word hunt's letter; the track names every other
+    // power-up by its type.
+    if (type == PowerUpType::Random) {
+        if (GetRandomPowerupIndexFromArray() != PowerUpType::DailyTaskLetter || m_GamePlayer->thisDailyLetter) return;
+        type = PowerUpType::DailyTaskLetter;
+    }
     if (const Template model = GetPowerupTemplate(type)) {
         cell.PowerUps.push_back(std::make_shared<PowerUpObject>(PoolingManager::Create(model, position), type));
     }

@@ -54,6 +54,20 @@ TEST_F(Sound, AStreakOfCoinsClimbsFourteenSemitones) {
     EXPECT_EQ(Sources()[1]->pitch, 1);
 }
 
+TEST_F(Sound, ACoinExactlyTheResetTimeAfterTheLastStillClimbs) {
+    // The clock's rounding differs from one moment to the next.
+    for (const int start : {60, 61, 67, 100, 149, 600, 1327}) {
+        RunFrames(start);
+        for (const auto& [frames, pitch] : {std::pair(48, std::exp2(1.0f / 12)), std::pair(49, 1.0f)}) {
+            RunSeconds(1);
+            Sounds::PlayCoin(true);
+            RunFrames(frames);
+            Sounds::PlayCoin(true);
+            EXPECT_FLOAT_EQ(Sources()[1]->pitch, pitch) << start << " " << frames;
+        }
+    }
+}
+
 TEST_F(Sound, PausedSourcesAreNotTakenOverAndAFullPoolDropsSounds) {
     Sounds::PlayGameOverTimer();
     Sounds::PlayGameOverTimer();

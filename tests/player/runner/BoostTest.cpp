@@ -1,13 +1,54 @@
+#include <optional>
+#include <set>
+
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "player/RunnerTest.h"
 #include "player/props/BoostHelicopter.h"
 #include "world/coins/GameCoinManager.h"
+#include "world/documents/QLTile.h"
 #include "world/pickups/PortalClass.h"
+#include "world/track/stCell.h"
 
 class Boosts : public RunnerTest {
 protected:
+    /// Glides until it has laid so many lines of coins, and gives their lanes; a tunnel ahead then ends the glide.
+    std::vector<float> GlideFor(size_t lines) {
+        Runner().ApplyJumpForce(false, 2);
+        Runner().StartRoutine(Runner().OpenGlider());
+        std::vector<float> lanes;
+        EXPECT_TRUE(RunUntil([&] {
+            if (const auto lane = NewCoinLine()) lanes.push_back(*lane);
+            return lanes.size() == lines;
+        }));
+        stCell& next = *GameData::PlayerCurrentCell->GetNextCell();
+        const auto subTheme = std::exchange(next.cellSubTheme, enCellSubTheme::Tunnel);
+        RunFrames(1);
+        next.cellSubTheme = subTheme;
+        EXPECT_EQ(State(), PlayerState::Running);
+        return lanes;
+    }
+
+    /// Each line is a pair of coins, new in the frame that lays it.
+    std::optional<float> NewCoinLine() {
+        // A line lies up to three cells ahead, further than the chain may reach; then it is not laid.
+        if (!GameData::PlayerCurrentCell->GetCellAfterNext()->GetNextCell()) {
+            GameData::TileSpawnList.push_back(QLTile::StraightEmpty);
+            World().CreateNewCellsIfNeeded(true);
+        }
+        std::set<const Coin*> flying;
+        for (const auto& cell : World().m_cells) {
+            for (const auto& coin : cell->m_FlyingCoins) {
+                if (coin) flying.insert(coin);
+            }
+        }
+        const auto fresh = std::ranges::find_if(flying, [&](const Coin* coin) { return !m_Flying.contains(coin); });
+        const auto lane = fresh == flying.end() ? std::nullopt : std::optional((*fresh)->Position.x);
+        m_Flying = std::move(flying);
+        return lane;
+    }
+
     /// Steers into the lane of the nearest flying coin ahead.
     void ChaseFlyingCoins() const {
         const Vec3 runner = GameData::PlayerPosition;
@@ -17,6 +58,9 @@ protected:
             break;
         }
     }
+
+private:
+    std::set<const Coin*> m_Flying;
 };
 
 TEST_F(Boosts, TheSuperBoostRushesThroughObstaclesAndSetsTheScore) {
@@ -106,6 +150,45 @@ TEST_F(Boosts, AGlideEndsAtOnceBeforeATunnel) {
     RunSeconds(15);
     EXPECT_FALSE(GameData::SpawnFlightTiles2);
     EXPECT_EQ(CountLogged("STOP FLY"), 1);
+}
+
+TEST_F(Boosts, ANewGlideTakesTheCoinWeaveUpWhereTheLastOneLeftIt) {
+    GameData::GliderPower = 0;
+    RunSeconds(3);
+    // Four lines in the centre lane, and the next one would begin to cross.
+    EXPECT_EQ(GlideFor(4), std::vector<float>(4, 0));
+    RunSeconds(6);
+    const auto second = GlideFor(9);
+    ASSERT_EQ(second.size(), 9u);
+    const float side = second[7] > 0 ? 1 : -1;
+    EXPECT_EQ(second, (std::vector<float>{0, 0, 0, 0, 0, 0, 0, 0.5f * side, side}));
+    // Stopped two thirds of the way across.
+    RunSeconds(6);
+    const float across = 1.5f * side;
+    EXPECT_EQ(GlideFor(7), (std::vector<float>{side, across, across, across, across, across, side}));
+}
+
+TEST_F(Boosts, AGlideThatACrashCutsShortIsStillCountedAndClosed) {
+    ASSERT_FALSE(PlayerData::Glided || PlayerData::BeenOnHill);
+    GameData::GliderPower = 0;
+    RunSeconds(3);
+    Runner().ApplyJumpForce(false, 2);
+    Runner().StartRoutine(Runner().OpenGlider());
+    RunSeconds(1);
+    Runner().KillPlayer(false, nullptr, false);
+    Revive();
+    RunSeconds(4);
+    EXPECT_TRUE(PlayerData::Glided && PlayerData::BeenOnHill);
+    EXPECT_EQ(State(), PlayerState::Running);
+}
+
+TEST_F(Boosts, TheDeathRocketClearsTheWayAheadInTheTutorialToo) {
+    PlayerData::CompletedFirstTutorial = false;
+    GameData::ShouldDeathRocket = true;
+    Lay({{AVOID1}});
+    EXPECT_TRUE(RunTo(5));
+    EXPECT_EQ(State(), PlayerState::DeathRocket);
+    EXPECT_EQ(GameData::PlayerCurrentCell->GetNextCell()->TileDefinition->Name, QLTile::StraightEmpty->Name);
 }
 
 TEST_F(Boosts, TheDeathRocketCarriesACrashedRunnerOnAndThenOffersARevive) {

@@ -1,7 +1,36 @@
+#include "platform/animation/ClipPlayer.h"
 #include "player/RunnerTest.h"
+#include "player/animation/PlayerAnimation.h"
 #include "world/obstacles/NoJumpZone.h"
 
-using Moving = RunnerTest;
+namespace {
+
+void CollectPose(const SceneObject& node, std::vector<Vec3>& positions, std::vector<Quat>& rotations) {
+    positions.push_back(node.LocalPosition());
+    rotations.push_back(node.LocalRotation());
+    for (const SceneObject* child : node.Children()) CollectPose(*child, positions, rotations);
+}
+
+}  // namespace
+
+class Moving : public RunnerTest {
+protected:
+    /// Whether the model stands as the clip has it now, with nothing left of the pose before it.
+    static bool ShowsWhole(std::string_view clip) {
+        ClipPlayer& clips = *Runner().m_PlayerObject->Get<ClipPlayer>();
+        std::vector<Vec3> positions, sampledPositions;
+        std::vector<Quat> rotations, sampledRotations;
+        CollectPose(*Runner().m_PlayerObject, positions, rotations);
+        clips.Sample(clip, clips.State(clip)->time);
+        CollectPose(*Runner().m_PlayerObject, sampledPositions, sampledRotations);
+        for (size_t i = 0; i < positions.size(); ++i) {
+            if (glm::distance(positions[i], sampledPositions[i]) > 1e-4f ||
+                std::abs(glm::dot(rotations[i], sampledRotations[i])) < 1 - 1e-5f)
+                return false;
+        }
+        return true;
+    }
+};
 
 TEST_F(Moving, SpeedRisesWithTimeAndScoreAndDistanceFollowIt) {
     Runner().timeRunning = 60;
@@ -54,6 +83,24 @@ TEST_F(Moving, SwipesAndArrowKeysChangeLaneAndTheEdgeTripsTheRunner) {
     RunFrames(12);
     EXPECT_NEAR(Place().z - z, GameData::PlayerRunSpeed * 39.95f * 0.2f / 1.3f, 0.02f);
     Play("wait 0.5\nassert x = -1.5\nkey Right\nkey Right\nwait 0.6\nassert x = 1.5");
+}
+
+TEST_F(Moving, OnTheBoardTheRiderStumblesAndTheBoardRidesOn) {
+    RaiseShield();
+    Play("swipe left\nwait 0.3\nswipe left");
+    EXPECT_TRUE(Shows("Hb_Stumble"));
+    EXPECT_FALSE(Runner().m_PlayerHoverBoard->Get<ClipPlayer>()->IsPlaying("Hb_Stumble"));
+}
+
+TEST_F(Moving, TheGrindStartsAtOnceOnARailMetAfresh) {
+    PlayerAnimation& animation = *Runner().getPlayerAnim();
+    RunSeconds(1);
+    ASSERT_TRUE(Shows("Running_Run"));
+    animation.m_playerAnimationState = PlayerAnimation::AnimationState::GRINDING;
+    animation.CheckRightAnimationPlaying(true, PlayerState::Grinding);
+    RunFrames(1);
+    EXPECT_TRUE(Shows("New Grind"));
+    EXPECT_TRUE(ShowsWhole("New Grind"));
 }
 
 TEST_F(Moving, AnEarlyJumpIsKeptOnlyBriefly) {

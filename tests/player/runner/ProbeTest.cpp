@@ -2,6 +2,7 @@
 #include "platform/net/RemoteConfig.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
 #include "player/RunnerTest.h"
 #include "player/runner/RunnerLayers.h"
 
@@ -52,6 +53,24 @@ TEST_F(Probes, TheHighPerspectiveRaisesTheCamera) {
     Restart();
     RunSeconds(3);
     EXPECT_GT(CameraHeight(), usual + 1);
+}
+
+TEST_F(Probes, TheShadowLiesOnTheGround) {
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::FindObject("Shadow")->Position().y, 0);
+}
+
+TEST_F(Probes, AStumbleShowsItsDustUntilItIsOver) {
+    const auto dust = [] { return Runner().effects.StumbleParticles->Object().IsActiveInHierarchy(); };
+    const auto hideDust = [] { RunnerEffects::Show(Runner().effects.StumbleParticles, false); };
+    Runner().Stumble(true, true);
+    hideDust();
+    RunFrames(1);
+    EXPECT_TRUE(dust());
+    RunSeconds(0.6f);
+    hideDust();
+    RunFrames(1);
+    EXPECT_FALSE(dust());
 }
 
 TEST_F(Probes, TimeInTheAirFeedsItsOwnAchievement) {

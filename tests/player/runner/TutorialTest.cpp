@@ -1,4 +1,5 @@
 #include "player/RunnerTest.h"
+#include "player/state/RunLookups.h"
 #include "world/documents/QLTile.h"
 
 class Tutorial : public RunnerTest {
@@ -27,6 +28,17 @@ TEST_F(Tutorial, TeachesTheFourSwipesInOrderAndThenLetsTheRunBegin) {
         position = events.find(step, position);
         EXPECT_NE(position, std::string::npos) << step;
     }
+}
+
+TEST_F(Tutorial, ASwipeAtTheStartOfTheTrackKeepsThePermissionsItFinds) {
+    ASSERT_EQ(CurrentTile(), nullptr);
+    // As a tile of an earlier run might have left them.
+    Runner().canSwipeRight = true;
+    Go(Direction::Right);
+    Play("wait 0.3\nassert x = 1.5");
+    EXPECT_TRUE(Runner().canSwipeLeft && !Runner().canJump && !Runner().canSlide);
+    EXPECT_EQ(GameData::tutorialSection, 0);
+    EXPECT_EQ(Events().find("Tutorial"), std::string::npos);
 }
 
 TEST_F(Tutorial, ATeachingTileFreezesTheRunUntilItsMoveIsMade) {

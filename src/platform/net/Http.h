@@ -17,8 +17,10 @@ struct HttpOptions {
     HttpFields headers;
     /// For the whole request, in real time.
     float timeoutSeconds = 15;
+    /// In bytes, unless a request sets its own.
+    static constexpr size_t LongestReply = 4 << 20;
     /// A longer reply fails.
-    size_t sizeLimit = 4 << 20;
+    size_t sizeLimit = LongestReply;
 };
 
 /// A request that is under way or over; copies share it, and it is abandoned when the last copy goes.

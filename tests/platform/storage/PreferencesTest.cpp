@@ -193,6 +193,16 @@ TEST_F(PreferencesTest, ASaveNeverGoesThroughALinkLeftAtItsTemporaryName) {
     EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST_F(PreferencesTest, AReadRefusesAFileLongerThanItTakes) {
+    const fs::path file = DataFolder() / "long";
+    ASSERT_TRUE(Files::Write(file, "0123456789"));
+    EXPECT_EQ(Files::Read(file, 10), "0123456789");
+    EXPECT_EQ(Files::Read(file, 9), std::nullopt);
+    EXPECT_TRUE(WasLogged("long: it is longer than 9 bytes"));
+    // The system's own files say they are empty, and are cut off as they are read.
+    EXPECT_EQ(Files::Read("/proc/self/status", 9), std::nullopt);
+}
+
 TEST_F(PreferencesTest, AFailedAppendLeavesNoHalfRecord) {
     const fs::path file = DataFolder() / "lines";
     ASSERT_TRUE(Files::Append(file, "one\n"));

@@ -167,7 +167,8 @@ bool Files::Write(const fs::path& file, std::string_view content) {
 bool Files::Append(const fs::path& file, std::string_view content) {
     return Attempt("append to", file, [&] {
         MakeFolderOf(file);
-        OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+        // Never through a link left there, which could carry the lines out of the data folder.
+        OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
         const auto sizeBefore = fs::file_size(file);
         try {
             output.WriteAll(content);

@@ -25,6 +25,7 @@ public:
     /// Makes the folders, writes into a new file beside it (never through a link left there), syncs and renames, so a
     /// failure leaves the old file whole.
     static bool Write(const std::filesystem::path& file, std::string_view content);
+    /// Makes the folders; never writes through a link left in the file's place.
     static bool Append(const std::filesystem::path& file, std::string_view content);
     /// True also when there was no such file.
     static bool Delete(const std::filesystem::path& file);

@@ -71,7 +71,7 @@ public:
     static HttpRequest Put(const std::string& url, const std::string& body, const HttpOptions& options = {});
 
     /// For a test with a server of its own: from now on only certificates issued by this authority, in PEM, are
-    /// trusted.
+    /// trusted. The empty text trusts the system's authorities again.
     static void TrustOnly(std::string authority);
 
     /// For the engine's loop, once a frame: moves the transfers on.

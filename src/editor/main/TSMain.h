@@ -25,6 +25,9 @@ public:
     static constexpr const char* TempFileName = "tempeditorfile";
     /// This base stands for the two files in the tracks folder.
     static constexpr const char* LevelDataFileName = "Assets/Resources/JSON/LevelData/ServerData";
+    /// The views of tiles that the level store's segments may make in one reply, several times what the shipped track
+    /// makes, so that no reply can stall the editor. The segments after are refused.
+    static constexpr size_t MostViewsFromOneReply = 40000;
 
     static inline Handle<TSMain> Instance;
     static inline std::deque<TSLog> DebugLogs;

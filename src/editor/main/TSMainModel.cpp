@@ -9,10 +9,6 @@
 
 namespace {
 
-/// The views that the level store's segments may make in one reply, several times what the shipped track makes, so
-/// that no reply can stall the editor. The segments after are refused.
-constexpr size_t MostViewsFromOneReply = 40000;
-
 /// The views that one use of the tile in a segment makes.
 size_t ViewsOfUse(const TSTileData& tile) {
     return 1 + tile.CoinData.size() + tile.CoinSetData.size() + tile.CoinCurveData.size() + tile.Powerups.size() +

@@ -55,6 +55,7 @@ std::unique_ptr<TSTileInstance> TSMain::CreateNewTile(const std::string& name) {
 }
 
 void TSMain::CreateNewTileInSegment(TSSegmentInstance& segment, const std::string& name) {
+    if (!segment.HasRoomForTile()) return;  // Before the tile is made, which would be left over.
     segment.AddTileToSegment(CreateNewTile(name));
     segment._Expanded = true;
 }

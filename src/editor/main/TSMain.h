@@ -68,11 +68,12 @@ public:
 
     TSSegmentInstance& CreateNewSegment(const std::string& name);
     TSSegmentInstance& CreateNewSegment() { return CreateNewSegment(NewSegmentName()); }
-    void CreateNewSegmentInWorkspace(const std::string& name) { AddToWorkspace(CreateNewSegment(name)); }
+    /// These three make nothing, with an error in the log, where the track or the segment is as full as the game takes.
+    void CreateNewSegmentInWorkspace(const std::string& name);
     /// A view of the new tile, not yet placed.
     std::unique_ptr<TSTileInstance> CreateNewTile(const std::string& name);
     std::unique_ptr<TSTileInstance> CreateNewTile() { return CreateNewTile(NewTileName()); }
-    void CreateNewTileInWorkspace(const std::string& name) { AddToWorkspace(CreateNewTile(name)); }
+    void CreateNewTileInWorkspace(const std::string& name);
     void CreateNewTileInSegment(TSSegmentInstance& segment, const std::string& name);
     /// Does nothing unless the selection is one segment.
     void AddToSegment(const std::shared_ptr<TSTileData>& tile);
@@ -152,6 +153,8 @@ private:
     void Receive(const std::string& name, const std::string& text, const std::function<void(const Json&)>& parse);
     /// Throws a TrackError when the track holds as many entries of this kind as a document may.
     static void CheckRoom(size_t held, std::string_view kind);
+    /// False, with an error in the log, where CheckRoom throws.
+    static bool HasRoom(size_t held, std::string_view kind);
     /// Throws a TrackError when the store's reply would make more views than it may.
     void ChargeForViews(size_t views);
     void OnRenameSuccess(const std::string& oldName, const std::string& newName, bool isTile);

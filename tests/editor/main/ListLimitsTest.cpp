@@ -3,30 +3,44 @@
 
 namespace {
 
+constexpr size_t NearlyFull = TrackEntry::MostItems - 1;
+
 std::string Copies(std::string_view item, size_t count) {
     return fmt::format("[{}]", fmt::join(std::vector<std::string_view>(count, item), ","));
 }
 
-/// A segment and a tile that each have room for one item more than they hold, and no further.
+/// Each track has room for one thing more of its kind, and no further.
 class ListLimitsTest : public EditorTest {
 protected:
-    ListLimitsTest() {
-        const size_t nearlyFull = TrackEntry::MostItems - 1;
+    static TSSegmentInstance& Long() { return *Main().GetSegmentByName("Long"); }
+    static TSTileData& Packed() { return *Main().GetTileByName("Packed"); }
+
+    /// A segment and a tile.
+    void OpenLongLists() {
         OpenEditor(
             fmt::format(
                 R"({{"Tiles":[{{"Name":"B","Type":"RunB"}},{{"Name":"Packed","Type":"RunA","Obstacles":{}}}]}})",
-                Copies(R"({"type":"JUMP1","locationNodes":["0,0,0"],"rotationSpeed":1})", nearlyFull)),
+                Copies(R"({"type":"JUMP1","locationNodes":["0,0,0"],"rotationSpeed":1})", NearlyFull)),
             fmt::format(R"({{"Segments":[{{"Name":"Long","theme":"Islands","location":"InnerCity","Tiles":{}}}]}})",
-                        Copies(R"("B")", nearlyFull)));
+                        Copies(R"("B")", NearlyFull)));
     }
 
-    static TSSegmentInstance& Long() { return *Main().GetSegmentByName("Long"); }
-    static TSTileData& Packed() { return *Main().GetTileByName("Packed"); }
+    /// The tiles and the segments of the track.
+    void OpenManyEntries() {
+        std::vector<std::string> tiles, segments;
+        for (size_t i = 0; i + 1 < TrackDocument::MostEntries; ++i) {
+            tiles.push_back(fmt::format(R"({{"Name":"T{}"}})", i));
+            segments.push_back(fmt::format(R"({{"Name":"S{}"}})", i));
+        }
+        OpenEditor(fmt::format(R"({{"Tiles":[{}]}})", fmt::join(tiles, ",")),
+                   fmt::format(R"({{"Segments":[{}]}})", fmt::join(segments, ",")));
+    }
 };
 
 }  // namespace
 
 TEST_F(ListLimitsTest, NoSegmentOrTileIsMadeLongerThanTheGameTakes) {
+    OpenLongLists();
     Main().AddToWorkspace(Long());
     Play("tap Add Existing Tile\ntap Search\ntype B\ntap Tile Explorer/B\ntap Add To Segment\nwait 0.1");
     EXPECT_EQ(Long().Tiles().size(), TrackEntry::MostItems);
@@ -55,4 +69,15 @@ TEST_F(ListLimitsTest, NoSegmentOrTileIsMadeLongerThanTheGameTakes) {
     Scenes::Load("main");
     RunFrames(3);
     EXPECT_EQ(CountLogged("skipped"), skipped);
+}
+
+TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeBeyondWhatADocumentMayHold) {
+    OpenManyEntries();
+    for (int round = 0; round < 2; ++round) {
+        Play("tap New Tile\ntap Create\nwait 0.1\ntap New Seg.\ntap Create\nwait 0.1");
+    }
+    EXPECT_EQ(Main().GetMasterTileList().size(), TrackDocument::MostEntries);
+    EXPECT_EQ(Main().GetMasterSegmentList().size(), TrackDocument::MostEntries);
+    EXPECT_TRUE(WasLogged("Not added: the track holds 4096 tiles already, as many as its document may"));
+    EXPECT_TRUE(WasLogged("Not added: the track holds 4096 segments already"));
 }

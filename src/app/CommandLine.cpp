@@ -11,6 +11,8 @@ constexpr int SmallestSide = 240;
 constexpr int LargestSide = 8192;
 constexpr int EditorWidth = 1440;
 constexpr int EditorHeight = 810;
+constexpr const char* GameTitle = "Marigold run";
+constexpr const char* EditorTitle = "Marigold run track editor";
 
 std::filesystem::path DefaultDataFolder() {
     const auto variable = [](const char* name) {
@@ -46,12 +48,13 @@ CommandLine CommandLine::Parse(int argc, char** argv, const std::string& descrip
     app.add_option("--tracks", line.tracks, "Where the two track documents are read and saved")->type_name("DIR");
     app.add_option("--size", size, "The window's size in pixels")->type_name("WxH");
     app.add_option("--seed", line.engine.seed, "Makes chance repeatable")->type_name("N");
-    app.set_version_flag("--version", fmt::format("Marigold run {}", Application::Version()));
+    app.set_version_flag("--version", fmt::format("{} {}", GameTitle, Application::Version()));
     if (addFlags) addFlags(app);
     try {
         app.parse(argc, argv);
         // The game keeps its portrait shape on a smaller display; the editor uses what room there is.
         line.engine.fit = line.editor ? WindowFit::EachSide : WindowFit::KeepShape;
+        line.engine.title = line.editor ? EditorTitle : GameTitle;
         if (line.editor) {
             line.engine.width = EditorWidth;
             line.engine.height = EditorHeight;

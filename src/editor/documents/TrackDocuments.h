@@ -18,8 +18,9 @@ struct TrackDocuments {
     std::vector<std::shared_ptr<TSTileData>> tiles;
     std::vector<SegmentEntry> segments;
 
-    /// All or nothing: throws a JsonError that names the document and the entry at fault. Whatever the game reads and
-    /// the records cannot hold is logged as a warning.
+    /// All or nothing: throws a JsonError that names the document and the entry at fault, among them one that the
+    /// game would skip for a list longer than it takes. Whatever the game reads and the records cannot hold is logged
+    /// as a warning.
     static TrackDocuments Read(const TrackTexts& texts);
     TrackTexts Write() const;
 };

@@ -25,6 +25,9 @@ public:
     static constexpr const char* TempFileName = "tempeditorfile";
     /// This base stands for the two files in the tracks folder.
     static constexpr const char* LevelDataFileName = "Assets/Resources/JSON/LevelData/ServerData";
+    /// The views of tiles that the level store's segments may make in one reply, several times what the shipped track
+    /// makes, so that no reply can stall the editor. The segments after are refused.
+    static constexpr size_t MostViewsFromOneReply = 40000;
 
     static inline Handle<TSMain> Instance;
     static inline std::deque<TSLog> DebugLogs;
@@ -65,11 +68,12 @@ public:
 
     TSSegmentInstance& CreateNewSegment(const std::string& name);
     TSSegmentInstance& CreateNewSegment() { return CreateNewSegment(NewSegmentName()); }
-    void CreateNewSegmentInWorkspace(const std::string& name) { AddToWorkspace(CreateNewSegment(name)); }
+    /// These three make nothing, with an error in the log, where the track or the segment is as full as the game takes.
+    void CreateNewSegmentInWorkspace(const std::string& name);
     /// A view of the new tile, not yet placed.
     std::unique_ptr<TSTileInstance> CreateNewTile(const std::string& name);
     std::unique_ptr<TSTileInstance> CreateNewTile() { return CreateNewTile(NewTileName()); }
-    void CreateNewTileInWorkspace(const std::string& name) { AddToWorkspace(CreateNewTile(name)); }
+    void CreateNewTileInWorkspace(const std::string& name);
     void CreateNewTileInSegment(TSSegmentInstance& segment, const std::string& name);
     /// Does nothing unless the selection is one segment.
     void AddToSegment(const std::shared_ptr<TSTileData>& tile);
@@ -149,6 +153,8 @@ private:
     void Receive(const std::string& name, const std::string& text, const std::function<void(const Json&)>& parse);
     /// Throws a TrackError when the track holds as many entries of this kind as a document may.
     static void CheckRoom(size_t held, std::string_view kind);
+    /// False, with an error in the log, where CheckRoom throws.
+    static bool HasRoom(size_t held, std::string_view kind);
     /// Throws a TrackError when the store's reply would make more views than it may.
     void ChargeForViews(size_t views);
     void OnRenameSuccess(const std::string& oldName, const std::string& newName, bool isTile);

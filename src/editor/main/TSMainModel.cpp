@@ -9,10 +9,6 @@
 
 namespace {
 
-/// The views that the level store's segments may make in one reply, several times what the shipped track makes, so
-/// that no reply can stall the editor. The segments after are refused.
-constexpr size_t MostViewsFromOneReply = 40000;
-
 /// The views that one use of the tile in a segment makes.
 size_t ViewsOfUse(const TSTileData& tile) {
     return 1 + tile.CoinData.size() + tile.CoinSetData.size() + tile.CoinCurveData.size() + tile.Powerups.size() +
@@ -58,7 +54,17 @@ std::unique_ptr<TSTileInstance> TSMain::CreateNewTile(const std::string& name) {
     return std::make_unique<TSTileInstance>(tile);
 }
 
+void TSMain::CreateNewSegmentInWorkspace(const std::string& name) {
+    if (HasRoom(m_MasterSegments.size(), "segments")) AddToWorkspace(CreateNewSegment(name));
+}
+
+void TSMain::CreateNewTileInWorkspace(const std::string& name) {
+    if (HasRoom(m_MasterTiles.size(), "tiles")) AddToWorkspace(CreateNewTile(name));
+}
+
 void TSMain::CreateNewTileInSegment(TSSegmentInstance& segment, const std::string& name) {
+    // Before the tile is made, which would be left over.
+    if (!HasRoom(m_MasterTiles.size(), "tiles") || !segment.HasRoomForTile()) return;
     segment.AddTileToSegment(CreateNewTile(name));
     segment._Expanded = true;
 }
@@ -168,6 +174,16 @@ void TSMain::OnSegmentLoad(const std::string& name, const std::string& text) {
 void TSMain::CheckRoom(size_t held, std::string_view kind) {
     if (held >= TrackDocument::MostEntries) {
         throw TrackError(fmt::format("the track holds {} {} already, as many as its document may", held, kind));
+    }
+}
+
+bool TSMain::HasRoom(size_t held, std::string_view kind) {
+    try {
+        CheckRoom(held, kind);
+        return true;
+    } catch (const TrackError& error) {
+        Log::Error("Not added: {}", error.what());
+        return false;
     }
 }
 

@@ -114,3 +114,9 @@ std::string TSCoinSetData::ConstructEditorJSONString() const {
         .Value("CoinNumOffset", std::to_string(m_CoinNumOffset))
         .Text();
 }
+
+size_t CoinsOf(const std::vector<std::shared_ptr<TSCoinSetData>>& sets) {
+    size_t coins = 0;
+    for (const auto& set : sets) coins += set->CoinPositions().size();
+    return coins;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/records/CoinRunData.h"
 
@@ -72,3 +74,6 @@ private:
     float m_LaneXOffset = 0, m_LaneYOffset = 0, m_LaneZOffset = 0;
     int m_CoinNumOffset = 0;
 };
+
+/// The coins that the sets lay out, each a point of the list "CoinLocations" that they are written to.
+size_t CoinsOf(const std::vector<std::shared_ptr<TSCoinSetData>>& sets);

@@ -1,5 +1,8 @@
 #include "editor/records/TSTileData.h"
 
+#include "platform/core/Log.h"
+#include "world/documents/TrackDocument.h"
+
 std::shared_ptr<TSTileData> TSTileData::CreateFromJSONNode(const Json& tileNode) {
     auto tile = std::make_shared<TSTileData>();
     tile->Name = tileNode["Name"].AsText();
@@ -12,6 +15,30 @@ std::shared_ptr<TSTileData> TSTileData::CreateFromJSONNode(const Json& tileNode)
     tile->CameraEffect = tileNode["CameraEffect"].AsText();
     tile->IsDirty = false;
     return tile;
+}
+
+std::optional<std::string> TSTileData::ListBeyondTheGame() const {
+    // As ConstructJSONString writes them: the coin sets' coins go into "CoinLocations".
+    std::vector<std::pair<std::string, size_t>> lists = {
+        {R"("Portals")", Portals.size()},
+        {R"("Powerups")", Powerups.size()},
+        {R"("Obstacles")", Obstacles.size()},
+        {R"("CoinLocations")", CoinsOf(CoinSetData)},
+        {R"("CoinCurveData")", CoinCurveData.size()},
+    };
+    for (const auto& obstacle : Obstacles)
+        lists.emplace_back(R"(an obstacle's "CoinLocations")", CoinsOf(obstacle->CoinSetData));
+    for (const auto& [list, items] : lists) {
+        if (items > TrackEntry::MostItems) {
+            return fmt::format("{} has {} items, and the game skips a tile with more than {} in a list", list, items,
+                               TrackEntry::MostItems);
+        }
+    }
+    return std::nullopt;
+}
+
+void TSTileData::RefuseItem(const std::string& fault) const {
+    Log::Error("Not added to tile {}: with it, {}", Json::Quote(Name), fault);
 }
 
 void TSTileData::Copy(const TSTileData& source, TSTileData& dest) {

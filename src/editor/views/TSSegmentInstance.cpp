@@ -6,8 +6,10 @@
 #include "editor/settings/TSSettings.h"
 #include "editor/windows/Explorers.h"
 #include "editor/windows/NameDialogs.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "profile/GameConstants.h"
+#include "world/documents/TrackDocument.h"
 
 namespace {
 
@@ -38,7 +40,15 @@ SegmentEntry TSSegmentInstance::Entry() const {
 
 // Tiles
 
+bool TSSegmentInstance::HasRoomForTile() const {
+    if (m_Tiles.size() < TrackEntry::MostItems) return true;
+    Log::Error("Not added to segment {}: it holds {} tiles, and the game skips a segment with more",
+               Json::Quote(Name()), TrackEntry::MostItems);
+    return false;
+}
+
 void TSSegmentInstance::AddTileToSegment(std::unique_ptr<TSTileInstance> tile, bool addToScene) {
+    if (!HasRoomForTile()) return;
     // Before its mesh is chosen, which depends on the segment's theme and location.
     tile->CurrentParent = this;
     if (addToScene && RenderParent) tile->_AddToScene(RenderParent, TilePlace(m_Tiles.size()));

@@ -34,7 +34,10 @@ public:
     void SetCellTheme(enCellTheme theme);
 
     const ChildViews<TSTileInstance>& Tiles() const { return m_Tiles; }
-    /// The tile is shown if the segment is; without `addToScene` it gets its mesh at the next rebuild.
+    /// False, with an error in the log, when the segment holds as many tiles as the game takes.
+    bool HasRoomForTile() const;
+    /// The tile is shown if the segment is; without `addToScene` it gets its mesh at the next rebuild. It is refused
+    /// unless there is room for it.
     void AddTileToSegment(std::unique_ptr<TSTileInstance> tile, bool addToScene = true);
     /// A tile that moves marks the segment dirty.
     void MoveTileUpList(const TSTileInstance& tile) { SwapWithNeighbour(tile, -1); }

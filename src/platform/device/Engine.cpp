@@ -54,7 +54,7 @@ Engine::Engine(const EngineOptions& options) {
     if (options.seed) Random::Seed(*options.seed);
     if (options.windowed) {
         QuitOnSignals();
-        window.emplace(true, options.fit);
+        window.emplace(true, options.fit, options.title);
         Audio::Open();
     }
     Application::m_HasWindow = options.windowed;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/core/Signal.h"
 
@@ -16,6 +17,8 @@ struct EngineOptions {
     int height = 960;
     /// Only a window on a display fits itself to it; the size of one without a display is kept.
     WindowFit fit = WindowFit::Exact;
+    /// The window's, by which a desktop tells it from others.
+    std::string title;
     std::optional<std::uint64_t> seed;
     /// Without a window there is no sound either, and the graphics device is opened only if something is drawn.
     bool windowed = false;

@@ -121,7 +121,7 @@ bool DrawsInSoftware() {
 
 }  // namespace
 
-Window::Window(bool visible, WindowFit fit) : m_Visible(visible) {
+Window::Window(bool visible, WindowFit fit, std::string title) : m_Visible(visible), m_Title(std::move(title)) {
     if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -160,7 +160,7 @@ void Window::Open() {
     const auto area = m_Visible ? UsableArea() : std::nullopt;
     const glm::ivec2 corner = area ? Middle(*area, size) : glm::ivec2(SDL_WINDOWPOS_CENTERED);
     SDL_Window* opened =
-        SDL_CreateWindow("Marigold run", corner.x, corner.y, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        SDL_CreateWindow(m_Title.c_str(), corner.x, corner.y, size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!opened) Fail("The window could not be opened");
     if (!m_Context) m_Context = SDL_GL_CreateContext(opened);
     if (!m_Context || SDL_GL_MakeCurrent(opened, m_Context) != 0) {

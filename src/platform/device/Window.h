@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/device/Engine.h"
@@ -14,7 +15,7 @@ class Window {
 public:
     /// Takes its size from Screen, which a visible window first shrinks as `fit` says to the display's usable area,
     /// and opens in the middle of that area. Throws an error that a player can act on.
-    explicit Window(bool visible, WindowFit fit = WindowFit::Exact);
+    explicit Window(bool visible, WindowFit fit = WindowFit::Exact, std::string title = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -36,6 +37,7 @@ private:
     void TakeSizeFromWindow();
 
     bool m_Visible;
+    std::string m_Title;
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     /// The system's ids of the fingers that are down; a finger's place here is its id in the game.

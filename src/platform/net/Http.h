@@ -17,8 +17,10 @@ struct HttpOptions {
     HttpFields headers;
     /// For the whole request, in real time.
     float timeoutSeconds = 15;
+    /// In bytes, unless a request sets its own.
+    static constexpr size_t LongestReply = 4 << 20;
     /// A longer reply fails.
-    size_t sizeLimit = 4 << 20;
+    size_t sizeLimit = LongestReply;
 };
 
 /// A request that is under way or over; copies share it, and it is abandoned when the last copy goes.
@@ -69,7 +71,7 @@ public:
     static HttpRequest Put(const std::string& url, const std::string& body, const HttpOptions& options = {});
 
     /// For a test with a server of its own: from now on only certificates issued by this authority, in PEM, are
-    /// trusted.
+    /// trusted. The empty text trusts the system's authorities again.
     static void TrustOnly(std::string authority);
 
     /// For the engine's loop, once a frame: moves the transfers on.

@@ -31,7 +31,7 @@ bool ActivateText(std::string_view text, std::string_view source) {
 }
 
 bool ActivateFile(const char* name) {
-    const auto text = Files::Read(Files::DataFolder() / name);
+    const auto text = Files::Read(Files::DataFolder() / name, RemoteConfig::LongestReply);
     return !text || ActivateText(*text, name);
 }
 
@@ -81,7 +81,7 @@ void RemoteConfig::FetchAndActivate(std::function<void(bool)> done) {
     fetch->done = std::move(done);
     if (const auto url = HostUrl()) {
         ActivateFile(CacheFile);
-        fetch->request = Http::Get(*url, {.sizeLimit = 256 << 10});
+        fetch->request = Http::Get(*url, {.sizeLimit = RemoteConfig::LongestReply});
     }
     // The subscription owns the fetch, and so ends it.
     Http::Polled.Connect(fetch.get(), [fetch] { fetch->Poll(); });

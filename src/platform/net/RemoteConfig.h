@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 /// "remote-config.json" in the data folder. An unknown key reads as zero, false or empty.
 class RemoteConfig {
 public:
+    /// In bytes, for the host's reply and for the two files that stand in for it.
+    static constexpr size_t LongestReply = 256 << 10;
+
     /// From an object of keys and values.
     static void SetDefaults(const Json& defaults);
     /// Calls back on a later frame, whether or not the fetch succeeded.

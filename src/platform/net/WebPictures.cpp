@@ -90,15 +90,13 @@ Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shar
     const std::string source = file.string();
     // One that could not be read a short while ago has been reported already.
     if (!Files::Exists(file) || IsPausing(source)) co_return;
-    std::error_code failure;
-    if (std::filesystem::file_size(file, failure) > LongestFile || failure) {
+    if (const auto bytes = Files::Read(file, LongestFile); !bytes) {
         result->error = "it is too long for a picture, or is not a plain file";
     } else {
-        const std::string bytes = Files::Read(file).value_or("");
-        const auto size = Bitmap::SizeOf(bytes);
+        const auto size = Bitmap::SizeOf(*bytes);
         co_await WaitForTurn(PixelsOf(size));
-        result->picture = Decode(bytes, size, fit, result->error);
-        GiveBackAfter(bytes.size(), PixelsOf(size));
+        result->picture = Decode(*bytes, size, fit, result->error);
+        GiveBackAfter(bytes->size(), PixelsOf(size));
     }
     if (result->picture) {
         pauses.erase(source);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/Http.h"
 #include "platform/render/Bitmap.h"
 #include "platform/scene/Routine.h"
 
@@ -23,8 +24,8 @@ public:
     /// For the pixels of all of them together. A picture that would go beyond it is refused, and none is evicted: the
     /// screens that show them hold on to them. It is given back as they let go.
     static constexpr size_t Budget = 64 << 20;
-    /// A cached file may be as long as a reply.
-    static constexpr std::uintmax_t LongestFile = 4 << 20;
+    /// A cached file may be as long as a reply; a longer one is refused unread.
+    static constexpr size_t LongestFile = HttpOptions::LongestReply;
     /// In seconds of real time: the pause after the first failure of a picture, and the longest one.
     static constexpr float FirstPause = 4, LongestPause = 320;
     /// A frame decodes at most this many pictures, and a second one only while it has unpacked fewer pixels.

@@ -25,6 +25,12 @@ public:
         : std::runtime_error(wanted == S_IFDIR ? "it is not a folder" : "it is not a regular file") {}
 };
 
+/// Thrown for a file longer than the reader takes.
+class TooLong : public std::runtime_error {
+public:
+    explicit TooLong(size_t longest) : std::runtime_error(fmt::format("it is longer than {} bytes", longest)) {}
+};
+
 /// An open file or folder. Each step throws a std::system_error when it fails, and opening throws WrongKind when the
 /// path holds another kind of thing: a FIFO or a device would block or misbehave, so it is never read or written.
 class OpenFile {
@@ -50,10 +56,15 @@ public:
         if (m_Descriptor >= 0) close(m_Descriptor);
     }
 
-    std::string ReadAll() const {
+    /// Throws TooLong, before reading, for a file longer than `longest`, and also should it grow past it meanwhile.
+    std::string ReadAll(size_t longest) const {
+        struct stat status {};
+        Check(fstat(m_Descriptor, &status));
+        if (static_cast<std::uintmax_t>(status.st_size) > longest) throw TooLong(longest);
         std::string content;
         std::array<char, 65536> block;
         while (const size_t count = Retry([&] { return read(m_Descriptor, block.data(), block.size()); })) {
+            if (count > longest - content.size()) throw TooLong(longest);
             content.append(block.data(), count);
         }
         return content;
@@ -88,7 +99,7 @@ bool Attempt(std::string_view verb, const fs::path& file, Steps steps) {
         return true;
     } catch (const std::system_error& error) {
         Log::Error("Files: could not {} {}: {}", verb, file.string(), error.code().message());
-    } catch (const WrongKind& error) {
+    } catch (const std::runtime_error& error) {  // WrongKind, TooLong
         Log::Error("Files: could not {} {}: {}", verb, file.string(), error.what());
     }
     return false;
@@ -130,9 +141,9 @@ std::optional<DateTime> Files::CreationTime(const fs::path& file) {
     return Clock::UnixEpoch().AddSeconds(static_cast<double>(time.tv_sec));
 }
 
-std::optional<std::string> Files::Read(const fs::path& file) {
+std::optional<std::string> Files::Read(const fs::path& file, size_t longest) {
     std::optional<std::string> content;
-    if (Exists(file)) Attempt("read", file, [&] { content = OpenFile(file, O_RDONLY).ReadAll(); });
+    if (Exists(file)) Attempt("read", file, [&] { content = OpenFile(file, O_RDONLY).ReadAll(longest); });
     return content;
 }
 
@@ -156,7 +167,8 @@ bool Files::Write(const fs::path& file, std::string_view content) {
 bool Files::Append(const fs::path& file, std::string_view content) {
     return Attempt("append to", file, [&] {
         MakeFolderOf(file);
-        OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+        // Never through a link left there, which could carry the lines out of the data folder.
+        OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
         const auto sizeBefore = fs::file_size(file);
         try {
             output.WriteAll(content);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,14 @@ public:
     /// In UTC; the time of the last change where the file system keeps no other. None when the file is missing.
     static std::optional<DateTime> CreationTime(const std::filesystem::path& file);
     /// None when the file is missing or unreadable. Anything but a regular file, such as a FIFO, is refused unopened
-    /// and counts as unreadable; so it does for Write and Append.
-    static std::optional<std::string> Read(const std::filesystem::path& file);
+    /// and counts as unreadable; so it does for Write and Append. So does a file longer than `longest` bytes, told from
+    /// the open file before anything is read.
+    static std::optional<std::string> Read(const std::filesystem::path& file,
+                                           size_t longest = std::numeric_limits<size_t>::max());
     /// Makes the folders, writes into a new file beside it (never through a link left there), syncs and renames, so a
     /// failure leaves the old file whole.
     static bool Write(const std::filesystem::path& file, std::string_view content);
+    /// Makes the folders; never writes through a link left in the file's place.
     static bool Append(const std::filesystem::path& file, std::string_view content);
     /// True also when there was no such file.
     static bool Delete(const std::filesystem::path& file);

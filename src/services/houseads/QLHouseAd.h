@@ -14,7 +14,8 @@ class Texture;
 struct QLHouseAd {
     using Shared = std::shared_ptr<QLHouseAd>;
 
-    /// In bytes. No real feed comes near it, and reading a longer one would hold up the frame.
+    /// In bytes, for a reply and for its cache. No real feed comes near it, and reading a longer one would hold up the
+    /// frame.
     static constexpr size_t LongestFeed = 256 << 10;
 
     std::string slotId;

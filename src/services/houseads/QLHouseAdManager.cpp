@@ -65,7 +65,8 @@ void QLHouseAdManager::GetXMLFromServer(bool force) {
 }
 
 void QLHouseAdManager::LoadXmlFromCache() {
-    if (!Files::Exists(xmlCacheFilePath()) || !ParseXmlFile(Files::Read(xmlCacheFilePath()).value_or(""))) {
+    if (!Files::Exists(xmlCacheFilePath()) ||
+        !ParseXmlFile(Files::Read(xmlCacheFilePath(), QLHouseAd::LongestFeed).value_or(""))) {
         return Log::Info("QLHouseAdManager: XML Cache Not Found.");
     }
     AdvertDataUpdated();

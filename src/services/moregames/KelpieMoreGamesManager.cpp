@@ -101,7 +101,8 @@ void KelpieMoreGamesManager::GetMoreGames(bool force) {
 
 void KelpieMoreGamesManager::LoadFromCache() {
     if (downloadedJson) return;
-    if (!Files::Exists(jsonCacheFilePath()) || !SetUp(Files::Read(jsonCacheFilePath()).value_or(""))) {
+    if (!Files::Exists(jsonCacheFilePath()) ||
+        !SetUp(Files::Read(jsonCacheFilePath(), QLHouseAd::LongestFeed).value_or(""))) {
         return Log::Info("KTMGManager: JSON Cache Not Found");
     }
     // The images are decoded by the poll, a few a frame, from the cache where they are sound.

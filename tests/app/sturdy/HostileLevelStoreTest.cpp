@@ -64,6 +64,12 @@ protected:
     }
 
     static std::string Name(std::string_view kind, size_t round) { return fmt::format("{} {}", kind, round); }
+    /// One for each use of a tile in a segment; each use's items make more.
+    static size_t TileViews() {
+        size_t views = 0;
+        for (const auto& segment : Main().GetMasterSegmentList()) views += segment->Tiles().size();
+        return views;
+    }
 
     LoopbackServer m_Server;
 };
@@ -75,8 +81,10 @@ TEST_P(HostileLevelStoreTest, TheEditorTakesWhatTheGameWouldPlayAndStartsAgainOn
         SCOPED_TRACE(round);
         Answer(round);
         const bool hasRoom = Main().GetMasterSegmentList().size() < TrackDocument::MostEntries;
+        const size_t viewsBefore = TileViews();
         TSDataStore::Instance().Load();
         ASSERT_TRUE(WaitUntil([] { return TSDataStore::RequestsInProgress == 0; }));
+        ASSERT_LE(TileViews() - viewsBefore, TSMain::MostViewsFromOneReply);
         EXPECT_EQ(Main().GetSegmentByName(Name("Fine segment", round)) != nullptr, hasRoom);
         EXPECT_FALSE(Main().GetSegmentByName(Name("Endless", round)));
         EXPECT_LE(Main().GetMasterSegmentList().size(), TrackDocument::MostEntries);

@@ -4,6 +4,7 @@
 #include "editor/records/TSTileData.h"
 #include "editor/settings/TSSettings.h"
 #include "profile/GameConstants.h"
+#include "world/documents/TrackDocument.h"
 
 namespace {
 
@@ -162,6 +163,17 @@ TEST(Records, MissingAndUnknownValuesTakeTheirDefaults) {
     EXPECT_FALSE(segment.isEditorDevVersion);
     EXPECT_TRUE(segment.shouldTest);
     EXPECT_EQ(segment.maxSpawn, 0.45f);
+}
+
+TEST(CoinSets, AnObstacleTakesNoMoreCoinsThanTheGameReads) {
+    // A set that leaves room for one new set.
+    const int offset = static_cast<int>(TrackEntry::MostItems) - 2 * TSSettings::CoinNumberPerSpawn;
+    auto obstacle =
+        Read<TSObstacleData>(fmt::format(R"({{"type":"JUMP1","CoinSetData":[{{"CoinNumOffset":"{}"}}]}})", offset));
+    obstacle.CreateNewCoinSet();
+    obstacle.CreateNewCoinSet();
+    ASSERT_EQ(obstacle.CoinSetData.size(), 2u);
+    EXPECT_EQ(CoinsOf(obstacle.CoinSetData), TrackEntry::MostItems);
 }
 
 TEST(CoinSets, FollowTheirOffsetsAndTheGlobalSettings) {

@@ -9,6 +9,9 @@ namespace {
 
 class HttpTest : public EngineTest {
 protected:
+    // A test may trust only its own authority, and a later one in this process must not.
+    ~HttpTest() override { Http::TrustOnly({}); }
+
     static HttpRequest Await(HttpRequest request) {
         EXPECT_FALSE(request.IsDone());
         EXPECT_TRUE(WaitUntil([&] { return request.IsDone(); }));

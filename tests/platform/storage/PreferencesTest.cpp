@@ -193,6 +193,32 @@ TEST_F(PreferencesTest, ASaveNeverGoesThroughALinkLeftAtItsTemporaryName) {
     EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST_F(PreferencesTest, AnAppendNeverGoesThroughALinkLeftInTheFilesPlace) {
+    const TemporaryFolder outside;
+    const fs::path file = DataFolder() / "analytics.jsonl";
+    const fs::path kept = outside.Path() / "kept", missing = outside.Path() / "missing";
+    ASSERT_TRUE(Files::Write(kept, "untouched"));
+    for (const fs::path& target : {kept, missing}) {
+        SCOPED_TRACE(target.string());
+        fs::create_symlink(target, file);
+        EXPECT_FALSE(Files::Append(file, "{}\n"));
+        EXPECT_TRUE(fs::is_symlink(file));
+        fs::remove(file);
+    }
+    EXPECT_EQ(Files::Read(kept), "untouched");
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(PreferencesTest, AReadRefusesAFileLongerThanItTakes) {
+    const fs::path file = DataFolder() / "long";
+    ASSERT_TRUE(Files::Write(file, "0123456789"));
+    EXPECT_EQ(Files::Read(file, 10), "0123456789");
+    EXPECT_EQ(Files::Read(file, 9), std::nullopt);
+    EXPECT_TRUE(WasLogged("long: it is longer than 9 bytes"));
+    // The system's own files say they are empty, and are cut off as they are read.
+    EXPECT_EQ(Files::Read("/proc/self/status", 9), std::nullopt);
+}
+
 TEST_F(PreferencesTest, AFailedAppendLeavesNoHalfRecord) {
     const fs::path file = DataFolder() / "lines";
     ASSERT_TRUE(Files::Append(file, "one\n"));

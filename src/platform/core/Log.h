@@ -10,16 +10,13 @@
 enum class LogLevel { Info, Warning, Error, Exception };
 
 /// The engine's log. Lines go to standard error and to whoever listens, as they will be shown: each stays one line,
-/// with its control characters escaped ("\n", "\x1b"), and no registered secret appears in it.
+/// with its control characters escaped ("\n", "\x1b", "\u202e"), and no secret (see Secrets) appears in it.
 class Log {
 public:
     /// Raised for every line, as it is shown.
     static inline Signal<LogLevel, const std::string&> Written;
 
     static void Write(LogLevel level, const std::string& message);
-    /// From now on this text, such as an access token, is written as "***" wherever a line holds it. An empty one
-    /// is ignored.
-    static void AddSecret(std::string_view secret);
 
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -1,3 +1,4 @@
+#include "platform/core/Secrets.h"
 #include "platform/core/Strings.h"
 #include "support/EngineTest.h"
 
@@ -16,6 +17,20 @@ TEST_F(LogTest, BidirectionalControlsAreEscapedAsOtherControlsAre) {
     Log::Info("name: {}", "a\u202eb\u2066c\u2069d\u202ae\u2028");
     EXPECT_EQ(lines.at(0), "name: a\\u202eb\\u2066c\\u2069d\\u202ae\u2028");
     EXPECT_EQ(Strings::WithoutControls("a\u202eb\u2067c"), "abc");
+}
+
+TEST(Secrets, OnlyAWholeSecretIsMaskedInAnyMixOfItsForms) {
+    for (const std::string_view secret : {"Hb7:q/Z+k@9x", "50%off", "p\U0001F600"}) Secrets::Add(secret);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Hb7%3aq%2fZ%2bk%409x", "***"},
+        {"<Hb7:q\\/Z+k\\u00409x>", "<***>"},
+        {"Hb7:q/Z+k@9xHb7%3Aq%2FZ+k@9x.", "******."},
+        {"\"Hb7:\\\\u0071/Z+k@9x\"", "\"***\""},
+        {"p\\ud83d\\ude00 50%off", "*** ***"},
+        {"Hb7:q/Z+k@9 Hb7:q/z+k@9x H%62%37", "Hb7:q/Z+k@9 Hb7:q/z+k@9x H%62%37"},
+        {"\x01Hb7:q\x02/Z+k@9x\x03", "\x01***\x03"},
+    };
+    for (const auto& [text, masked] : cases) EXPECT_EQ(Secrets::Mask(std::string(text)), masked) << text;
 }
 
 }  // namespace

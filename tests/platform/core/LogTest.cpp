@@ -1,8 +1,11 @@
 #include "platform/core/Secrets.h"
 #include "platform/core/Strings.h"
+#include "platform/device/Application.h"
 #include "support/EngineTest.h"
 
 namespace {
+
+constexpr std::string_view Token = "0123456789-abcdefghij_ABCDEFGHIJ";
 
 class LogTest : public EngineTest {
 protected:
@@ -17,6 +20,24 @@ TEST_F(LogTest, BidirectionalControlsAreEscapedAsOtherControlsAre) {
     Log::Info("name: {}", "a\u202eb\u2066c\u2069d\u202ae\u2028");
     EXPECT_EQ(lines.at(0), "name: a\\u202eb\\u2066c\\u2069d\\u202ae\u2028");
     EXPECT_EQ(Strings::WithoutControls("a\u202eb\u2067c"), "abc");
+}
+
+TEST_F(LogTest, ALongTextFromOutsideIsCutAfterItsSecretsAreMasked) {
+    Secrets::Add(Token);
+    // The token lies across the place of the cut.
+    const std::string link =
+        fmt::format("https://example.org/{}{}{}", std::string(1970, 'a'), Token, std::string(80'000, 'b'));
+    Application::OpenUrl(link);
+    Log::Error("{} after {} {}", "the feed", link, "(its own words stay)");
+
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string kept = fmt::format("https://example.org/{}***{}", std::string(1970, 'a'), std::string(7, 'b'));
+    EXPECT_EQ(lines[0], fmt::format("Application: opening {}… (79,993 characters left out)", kept));
+    EXPECT_EQ(lines[1], fmt::format("the feed after {}… (79,993 characters left out) (its own words stay)", kept));
+    for (const std::string& line : lines) EXPECT_FALSE(Strings::Contains(line, Token.substr(0, 8)));
+
+    Log::Info("{}", std::string(Log::LongestOutsideText, 'c'));
+    EXPECT_EQ(lines.back(), std::string(Log::LongestOutsideText, 'c'));
 }
 
 TEST(Secrets, OnlyAWholeSecretIsMaskedInAnyMixOfItsForms) {

@@ -2,7 +2,6 @@
 #include "editor/store/QLPHPRequest.h"
 #include "editor/store/TSDataStore.h"
 #include "editor/windows/NameDialogs.h"
-#include "platform/core/Secrets.h"
 #include "platform/gui/Gui.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"

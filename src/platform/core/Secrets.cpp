@@ -61,14 +61,25 @@ std::string Utf8(char32_t character) {
     return bytes;
 }
 
-/// A "\u" escape at `at`, behind one backslash or more as quoting a quoted text makes them, and where it ends. A
-/// character outside the first plane is written as two of them.
+/// Quoting a quoted text doubles its backslashes: a few rounds of it are seen through, and a longer run of them is
+/// taken as it is, so that it costs no more than its length.
+constexpr size_t MostBackslashes = 8;
+
+/// Where the letter of an escape that starts at `at` stands, behind its backslashes.
+std::optional<size_t> EscapedLetter(std::string_view text, size_t at) {
+    size_t letter = at;
+    while (letter < text.size() && text[letter] == '\\' && letter - at < MostBackslashes) ++letter;
+    if (letter == at || letter >= text.size() || text[letter] == '\\') return std::nullopt;
+    return letter;
+}
+
+/// A "\u" escape at `at`, and where it ends. A character outside the first plane is written as two of them.
 std::optional<std::pair<char32_t, size_t>> UnicodeEscape(std::string_view text, size_t at) {
-    const size_t letter = text.find_first_not_of('\\', at);
-    if (letter == at || letter == std::string_view::npos || text[letter] != 'u') return std::nullopt;
-    const auto value = Hex(text, letter + 1, 4);
+    const auto letter = EscapedLetter(text, at);
+    if (!letter || text[*letter] != 'u') return std::nullopt;
+    const auto value = Hex(text, *letter + 1, 4);
     if (!value) return std::nullopt;
-    return std::pair{static_cast<char32_t>(*value), letter + 5};
+    return std::pair{static_cast<char32_t>(*value), *letter + 5};
 }
 
 std::optional<Unit> Escape(std::string_view text, size_t at) {
@@ -88,10 +99,9 @@ std::optional<Unit> Escape(std::string_view text, size_t at) {
         return Unit{.length = end - at, .bytes = Utf8(character)};
     }
     static constexpr std::string_view Short = "\"/bfnrt", Meant = "\"/\b\f\n\r\t";
-    const size_t letter = text.find_first_not_of('\\', at);
-    if (letter == at || letter == std::string_view::npos || Short.find(text[letter]) == std::string_view::npos)
-        return std::nullopt;
-    return Unit{.length = letter + 1 - at, .bytes = std::string(1, Meant[Short.find(text[letter])])};
+    const auto letter = EscapedLetter(text, at);
+    if (!letter || Short.find(text[*letter]) == std::string_view::npos) return std::nullopt;
+    return Unit{.length = *letter + 1 - at, .bytes = std::string(1, Meant[Short.find(text[*letter])])};
 }
 
 Unit UnitAt(std::string_view text, size_t at) {

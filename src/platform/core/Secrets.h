@@ -6,7 +6,8 @@
 /// The texts that must never be logged or shown, such as access tokens, and the one place that blanks them out of
 /// text from outside before it is logged, drawn or cut. A secret is found as it is and in the forms in which it
 /// travels: with any of its characters written as a percent-escape or a JSON escape such as "\u0041" (in either case,
-/// and behind any number of backslashes), and with control characters between them, which the screen leaves out.
+/// and behind the backslashes of a text quoted again), and with control characters between them, which the screen
+/// leaves out.
 namespace Secrets {
 
 constexpr std::string_view Mark = "***";

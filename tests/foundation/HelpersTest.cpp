@@ -12,6 +12,7 @@
 #include "foundation/text/JSONParsing.h"
 #include "foundation/text/JsonHelper.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Secrets.h"
 #include "platform/device/Screen.h"
 #include "support/EngineTest.h"
 
@@ -58,6 +59,11 @@ TEST_F(HelpersTest, Texts) {
         {KTHelpers::GetAspectRatio(1600, 2560), "16:10"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST_F(HelpersTest, ANameIsMaskedBeforeItIsShortened) {
+    Secrets::Add("0123456789-abcdefghij_ABCDEFGHIJ");
+    EXPECT_EQ(QLUtility::ShortenName("0123456789-abcdefghij_ABCDEFGHIJ.xyz", 16), "***.xyz");
 }
 
 TEST_F(HelpersTest, Dates) {

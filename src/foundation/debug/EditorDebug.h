@@ -20,9 +20,9 @@ public:
 private:
     static std::string Format(const auto& message, const auto&... args) {
         if constexpr (sizeof...(args) == 0) {
-            return fmt::format("{}", message);
+            return ::Log::Format("{}", message);
         } else {
-            return fmt::format(fmt::runtime(message), args...);
+            return ::Log::Format(message, args...);
         }
     }
 };

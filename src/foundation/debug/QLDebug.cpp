@@ -13,7 +13,7 @@ void WriteInfo(const std::exception& exception, int messageLines) {
 }
 
 void Dump(const std::exception& exception, void (*writeInfo)(const std::exception&)) {
-    Log::Write(LogLevel::Exception, exception.what());
+    Log::Write(LogLevel::Exception, Log::Format("{}", exception.what()));
     Log::Warning("--------- Outer Exception Data ---------");
     writeInfo(exception);
     try {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "foundation/helpers/QLUtility.h"
+#include "platform/core/Secrets.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Md5.h"
 #include "platform/net/Url.h"
@@ -47,13 +48,16 @@ std::string QLUtility::NumberWithCommas(int value) {
 }
 
 std::string QLUtility::ShortenName(std::string_view name, int length) {
+    // A name from a server is masked before it is cut, which could leave a piece of a secret that is no longer known
+    // as one.
+    const std::string masked = Secrets::Mask(std::string(name));
     const size_t longest = std::max(length, 0);
-    if (Strings::FirstCharacters(name, longest) == name) return std::string(name);
-    if (const auto words = Strings::Split(name, ' '); words.size() > 1) {
+    if (Strings::FirstCharacters(masked, longest) == masked) return masked;
+    if (const auto words = Strings::Split(masked, ' '); words.size() > 1) {
         const std::string initialled = fmt::format("{} {}.", words[0], Strings::FirstCharacters(words[1], 1));
         if (Strings::FirstCharacters(initialled, longest) == initialled) return initialled;
     }
-    return std::string(Strings::FirstCharacters(name, longest));
+    return std::string(Strings::FirstCharacters(masked, longest));
 }
 
 std::string QLUtility::WordWrap(std::string_view text, int width) {

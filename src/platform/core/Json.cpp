@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Secrets.h"
 #include "platform/core/Strings.h"
 
 namespace {
@@ -46,8 +47,11 @@ public:
         return true;
     }
     bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        // The parser quotes what it last read, which may hold a secret: it is masked before the message is cut, so
+        // that the cut cannot leave a piece of it.
         const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find("] ") + 2, LongestMessage)));
+        const std::string masked = Secrets::Mask(std::string(message.substr(message.find("] ") + 2)));
+        throw JsonError(masked.substr(0, LongestMessage));
     }
 
 private:

@@ -3,28 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <vector>
 
+#include "platform/core/Secrets.h"
 #include "platform/core/Strings.h"
-
-namespace {
-
-constexpr std::string_view SecretMark = "***";
-
-/// The longest first, so that no part of one is left when a shorter one lies inside it.
-std::vector<std::string> secrets;
-
-std::string AsShown(std::string_view message) {
-    std::string text(message);
-    for (const std::string& secret : secrets) text = Strings::Replace(text, secret, SecretMark);
-    return Strings::EscapeControls(text);
-}
-
-}  // namespace
 
 void Log::Write(LogLevel level, const std::string& message) {
     static constexpr std::array Prefixes{"", "warning: ", "error: ", "exception: "};
-    const std::string shown = AsShown(message);
+    const std::string shown = Strings::EscapeControls(Secrets::Mask(message));
     std::fprintf(stderr, "%s%s\n", Prefixes[static_cast<size_t>(level)], shown.c_str());
 
     // A listener that logs must not be told of its own lines.
@@ -34,8 +19,12 @@ void Log::Write(LogLevel level, const std::string& message) {
     telling = false;
 }
 
-void Log::AddSecret(std::string_view secret) {
-    if (secret.empty() || std::ranges::count(secrets, secret) > 0) return;
-    secrets.emplace_back(secret);
-    std::ranges::stable_sort(secrets, std::greater(), &std::string::size);
+std::string Log::Outside(std::string_view text) {
+    // Masked first, so that the cut cannot leave a piece of a secret that is no longer known as one.
+    const std::string masked = Secrets::Mask(std::string(text));
+    const std::string_view kept = Strings::FirstCharacters(masked, LongestOutsideText);
+    if (kept.size() == masked.size()) return masked;
+    const auto leftOut = std::ranges::count_if(std::string_view(masked).substr(kept.size()),
+                                               [](char byte) { return (byte & 0xc0) != 0x80; });
+    return fmt::format("{}… ({} characters left out)", kept, Strings::Grouped(leftOut));
 }

@@ -25,11 +25,11 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
     return shifted;
 }
 
-/// The length in bytes of the control character that starts at `at`; 0 when none does.
-size_t ControlAt(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
-    if (byte(at) < ' ' || byte(at) == 0x7f) return 1;
-    return byte(at) == 0xc2 && byte(at + 1) >= 0x80 && byte(at + 1) < 0xa0 ? 2 : 0;
+/// Of a character of two or three bytes.
+unsigned CodePoint(std::string_view character) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(character[i]) & 0x3fu; };
+    return character.size() == 2 ? (static_cast<unsigned char>(character[0]) & 0x1fu) << 6 | byte(1)
+                                 : (static_cast<unsigned char>(character[0]) & 0x0fu) << 12 | byte(1) << 6 | byte(2);
 }
 
 template <class Replacement>
@@ -37,7 +37,7 @@ std::string ReplaceControls(std::string_view text, Replacement replacement) {
     std::string result;
     result.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
-        const size_t length = ControlAt(text, at);
+        const size_t length = Strings::ControlAt(text, at);
         if (length == 0) {
             result += text[at++];
             continue;
@@ -50,6 +50,19 @@ std::string ReplaceControls(std::string_view text, Replacement replacement) {
 
 }  // namespace
 
+size_t Strings::ControlAt(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    if (at >= text.size()) return 0;
+    if (byte(at) < ' ' || byte(at) == 0x7f) return 1;
+    if (byte(at) == 0xc2) return byte(at + 1) >= 0x80 && byte(at + 1) < 0xa0 ? 2 : 0;
+    // The bidirectional embeddings, overrides and isolates, U+202A to U+202E and U+2066 to U+2069, which can make a
+    // line read otherwise than it is.
+    if (byte(at) != 0xe2) return 0;
+    const bool isEmbedding = byte(at + 1) == 0x80 && byte(at + 2) >= 0xaa && byte(at + 2) <= 0xae;
+    const bool isIsolate = byte(at + 1) == 0x81 && byte(at + 2) >= 0xa6 && byte(at + 2) <= 0xa9;
+    return isEmbedding || isIsolate ? 3 : 0;
+}
+
 std::string Strings::EscapeControls(std::string_view text) {
     return ReplaceControls(text, [](std::string_view control) -> std::string {
         switch (control.back()) {
@@ -58,7 +71,7 @@ std::string Strings::EscapeControls(std::string_view text) {
             case '\t': return "\\t";
             default:
                 return control.size() == 1 ? fmt::format("\\x{:02x}", static_cast<unsigned char>(control[0]))
-                                           : fmt::format("\\u{:04x}", static_cast<unsigned char>(control[1]));
+                                           : fmt::format("\\u{:04x}", CodePoint(control));
         }
     });
 }

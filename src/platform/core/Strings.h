@@ -21,8 +21,11 @@ inline bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }
 
-/// Control characters (below the blank, DEL, and U+0080 to U+009F) as escapes such as "\\n" and "\\x1b", so that the
-/// text stays on its line and cannot steer a terminal.
+/// The length in bytes of the control character that starts at `at`, or 0. Control characters are those below the
+/// blank, DEL, U+0080 to U+009F, and the bidirectional controls U+202A to U+202E and U+2066 to U+2069.
+size_t ControlAt(std::string_view text, size_t at);
+/// Control characters as escapes such as "\\n", "\\x1b" and "\\u202e", so that the text stays on its line, reads as it
+/// is and cannot steer a terminal.
 std::string EscapeControls(std::string_view text);
 /// The same characters left out, line breaks among them: text from outside as it may be shown.
 std::string WithoutControls(std::string_view text);

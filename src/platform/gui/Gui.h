@@ -79,7 +79,8 @@ public:
     static float ShareOfWidth(int controls);
 
     // Controls. A name tells apart those whose labels do not. A label or an item is drawn without its control
-    // characters, line breaks among them, as its text may come from a server.
+    // characters, line breaks among them, as its text may come from a server, and with its secrets masked; a field
+    // that holds a secret shows stars.
     /// Wraps, unless it is in a row; there it is cut off at `width`.
     static void Label(std::string_view text, GuiStyle style, TextEffect effect, float width = Fill);
     /// A line of a list, which lights up under the pointer.

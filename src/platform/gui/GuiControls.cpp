@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "platform/core/Secrets.h"
 #include "platform/core/Strings.h"
 #include "platform/gui/GuiState.h"
 
@@ -29,9 +30,9 @@ public:
 };
 
 /// A name or a message may come from a server: a line break or another control character in it is left out, so that
-/// it cannot break its row or draw over the next one.
+/// it cannot break its row or draw over the next one, and then a secret in it is masked, whole as it is drawn.
 std::string OnOneLine(std::string_view text) {
-    return Strings::WithoutControls(text);
+    return Secrets::Mask(Strings::WithoutControls(text));
 }
 
 float WidthOrRest(float width) {
@@ -144,13 +145,17 @@ Gui::FieldState Gui::TextField(std::string_view name, std::string& text, float w
     std::string buffer = text;
     buffer.resize(text.size() + LongestTyping);
     ImGui::SetNextItemWidth(WidthOrRest(width));
-    const bool edited = ImGui::InputText("##Field", buffer.data(), buffer.size(), ImGuiInputTextFlags_AutoSelectAll);
+    // A field keeps what it holds, to be edited; one that holds a secret shows only stars.
+    const bool isSecret = Secrets::Holds(text);
+    const ImGuiInputTextFlags flags = ImGuiInputTextFlags_AutoSelectAll | (isSecret ? ImGuiInputTextFlags_Password : 0);
+    const bool edited = ImGui::InputText("##Field", buffer.data(), buffer.size(), flags);
     // What was typed ends at the first nul; the room behind it stays empty.
     buffer.erase(std::ranges::find(buffer, '\0'), buffer.end());
     const FieldState field{.changed = edited && text != buffer, .hasFocus = ImGui::IsItemActive()};
     if (field.changed) text = std::move(buffer);
     GuiState::current->isTyping |= field.hasFocus;
-    if (GuiControl* control = GuiState::current->Record(name, text, true)) control->isField = true;
+    if (GuiControl* control = GuiState::current->Record(name, isSecret ? Secrets::Mask(text) : text, true))
+        control->isField = true;
     return field;
 }
 

@@ -3,26 +3,20 @@
 #include <array>
 
 #include "platform/core/Log.h"
+#include "platform/core/Secrets.h"
 #include "platform/core/Strings.h"
-#include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 
 namespace {
 
 constexpr std::string_view FileName = "settings.json";
 /// Never to be logged or shown.
-constexpr std::array<std::string_view, 2> Secrets{"levelStoreToken", "geoIpKey"};
+constexpr std::array<std::string_view, 2> SecretKeys{"levelStoreToken", "geoIpKey"};
 
 Json settings;
 
-/// The log leaves the value out as it is, and in the forms in which the game sends or quotes it.
 void KeepSecret(std::string_view key, const Json& value) {
-    if (std::ranges::count(Secrets, key) == 0 || !value.IsText()) return;
-    const std::string& secret = value.AsText();
-    const std::string escaped = Url::Escape(secret), quoted = Json::Quote(secret);
-    for (const std::string_view form :
-         {std::string_view(secret), std::string_view(escaped), std::string_view(quoted).substr(1, quoted.size() - 2)})
-        Log::AddSecret(form);
+    if (std::ranges::count(SecretKeys, key) > 0 && value.IsText()) Secrets::Add(value.AsText());
 }
 
 Json ReadFlatObject(const std::filesystem::path& file) {

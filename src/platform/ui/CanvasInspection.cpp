@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "platform/core/Secrets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/controls/Toggle.h"
@@ -26,7 +27,8 @@ bool ShowsSomething(const Widget& widget, const Placement& placement) {
 
 void LabelButtonsAround(const Text& text, std::vector<WidgetInfo>& widgets) {
     for (WidgetInfo& info : widgets) {
-        if (info.isButton && info.label.empty() && text.Object().IsWithin(*info.object)) info.label = text.text;
+        if (info.isButton && info.label.empty() && text.Object().IsWithin(*info.object))
+            info.label = Secrets::Mask(text.text);
     }
 }
 
@@ -76,7 +78,8 @@ std::vector<WidgetInfo> Canvas::VisibleWidgets() {
             info.isInteractable = area->interactable;
         }
         if (text) {
-            info.label = text->text;
+            // As it is drawn.
+            info.label = Secrets::Mask(text->text);
             LabelButtonsAround(*text, widgets);
         }
     });

@@ -118,7 +118,7 @@ Routine KelpieMoreGamesManager::DownloadFeed() {
     if (!request.Succeeded() || request.Body().empty())
         co_return Log::Error("JSON Source was empty! From link: {}", Url::ForLog(*url));
     if (!SetUp(request.Body())) co_return;
-    Log::Info("JSON = {:.2000}", request.Body());
+    Log::Info("JSON = {}", request.Body());
     Files::Write(jsonCacheFilePath(), request.Body());
 }
 

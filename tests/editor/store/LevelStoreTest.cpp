@@ -1,9 +1,11 @@
 #include "editor/EditorTest.h"
 #include "editor/store/QLPHPRequest.h"
 #include "editor/store/TSDataStore.h"
+#include "editor/windows/NameDialogs.h"
 #include "platform/gui/Gui.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/drawing/TextBlock.h"
 #include "support/LoopbackServer.h"
 #include "world/documents/TrackDocument.h"
 
@@ -11,6 +13,25 @@ namespace {
 
 constexpr const char* Api = "/fernway/api";
 constexpr const char* Token = "0123456789-abcdefghij_ABCDEFGHIJ";
+
+/// Every other character written as the format writes a byte, as a server may quote the token.
+std::string EveryOtherEscaped(std::string_view text, const char* format) {
+    std::string escaped;
+    for (size_t i = 0; i < text.size(); ++i) {
+        escaped += i % 2 == 0 ? std::string(1, text[i]) : fmt::format(fmt::runtime(format), int{text[i]});
+    }
+    return escaped;
+}
+
+/// The letters that the canvas would draw for this text.
+std::string Drawn(std::string_view text) {
+    const TextBlock block({std::string(text), {2000, 100}, 32, 32, false});
+    std::string letters;
+    for (const TextBlock::Line& line : block.lines) {
+        for (const TextBlock::Letter& letter : line.letters) letters += static_cast<char>(letter.character);
+    }
+    return letters;
+}
 
 class LevelStore : public EditorTest {
 protected:
@@ -112,6 +133,71 @@ TEST_F(LevelStore, ANameWithALineBreakIsListedOnItsOneRow) {
     Play("tap Tiles\nexpect Twolines");
     for (const GuiControl& control : Gui::Controls())
         EXPECT_EQ(control.label.find_first_of("\n\x1b"), std::string::npos);
+}
+
+TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
+    const std::string token = Token;
+    struct Form {
+        std::string label, text;
+        /// As it stands within a JSON text of the entry.
+        std::string inEntry;
+    };
+    const std::string split = token.substr(0, 16) + "\x01" + token.substr(16);
+    const Form forms[] = {
+        {"Plain", token, token},
+        {"Split", split, token.substr(0, 16) + "\\u0001" + token.substr(16)},
+        {"Lower", EveryOtherEscaped(token, "%{:02x}"), EveryOtherEscaped(token, "%{:02x}")},
+        {"Upper", EveryOtherEscaped(token, "%{:02X}"), EveryOtherEscaped(token, "%{:02X}")},
+        {"Unicode", EveryOtherEscaped(token, "\\u{:04x}"), EveryOtherEscaped(token, "\\u{:04x}")},
+    };
+    // A tile and a segment named with each form, and an entry so named that cannot be read and quotes it. The last
+    // entry breaks off where the message's excerpt of it is cut 28 characters into the token.
+    Json tiles = Json::Object(), segments = Json::Object();
+    std::vector<std::string> pieces;
+    for (const Form& form : forms) {
+        const std::string name = form.label + " " + form.text;
+        tiles.Set(name, Json::Object({{"Name", name}, {"Type", "RunA"}}).Dump());
+        segments.Set(name, R"({"theme":"City","location":"Park","Tiles":["A"]})");
+        tiles.Set("Broken " + name, fmt::format(R"({{"Name":"{} {})", form.label, form.inEntry));
+        for (const std::string& seen : {form.text, form.inEntry, Json::Quote(form.text), token})
+            for (size_t at = 0; at + 10 <= seen.size(); ++at) pieces.push_back(seen.substr(at, 10));
+    }
+    tiles.Set("Cut", R"({"Name":")" + std::string(90, 'x') + token);
+    const auto reveals = [&](std::string_view seen) {
+        return std::ranges::any_of(pieces, [&](const std::string& piece) { return Strings::Contains(seen, piece); });
+    };
+    const auto rows = [](const std::string& label) {
+        return std::ranges::count(Gui::Controls(), label, &GuiControl::label);
+    };
+    Download(tiles, segments);
+
+    Play("tap Tiles");
+    for (const Form& form : forms) EXPECT_EQ(rows(form.label + " ***"), 1) << form.label;
+    for (const GuiControl& control : Gui::Controls()) EXPECT_FALSE(reveals(control.label)) << control.label;
+    Play("tap Segments");
+    for (const Form& form : forms) EXPECT_EQ(rows(form.label + " ***"), 2) << form.label;
+    for (const GuiControl& control : Gui::Controls()) EXPECT_FALSE(reveals(control.label)) << control.label;
+    Play("tap Logs");
+    for (const GuiControl& control : Gui::Controls()) EXPECT_FALSE(reveals(control.label)) << control.label;
+    for (const TSLog& line : TSMain::DebugLogs) EXPECT_FALSE(reveals(line.Message)) << line.Message;
+    // A field keeps the name to be edited, and shows it as stars.
+    RenameDialog& rename = BaseWindow::GetWindow<RenameDialog>();
+    for (const Form& form : forms) {
+        rename.OriginalName = form.label + " " + form.text;
+        rename.Open();
+        RunFrames(1);
+        EXPECT_TRUE(std::ranges::any_of(Gui::Controls(), [&](const GuiControl& control) {
+            return control.isField && control.area == "Rename" && control.label == form.label + " ***";
+        })) << form.label;
+    }
+
+    for (const Form& form : forms) {
+        EXPECT_EQ(Drawn(form.label + " " + form.text), form.label + " ***");
+        EXPECT_TRUE(WasLogged(fmt::format(R"(The level store's "Broken {} ***" cannot be read)", form.label)));
+        EXPECT_TRUE(WasLogged(fmt::format(R"(last read: '"{} ***')", form.label)));
+    }
+    EXPECT_TRUE(WasLogged("xxx***"));
+    for (const auto& piece : pieces) EXPECT_FALSE(WasLogged(piece)) << piece;
 }
 
 TEST_F(LevelStore, WhatTheGameWouldSkipIsRefusedAndNeverSaved) {

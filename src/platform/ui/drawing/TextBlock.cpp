@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "platform/core/Secrets.h"
 #include "platform/ui/drawing/Typeface.h"
 
 namespace {
@@ -46,7 +47,8 @@ std::vector<TextBlock::Line> BreakIntoLines(std::u32string_view text, float wide
 }  // namespace
 
 TextBlock::TextBlock(Request asked) : request(std::move(asked)), fittedSize(std::max(request.fontSize, 1.0f)) {
-    const std::u32string characters = DecodeUtf8(request.text);
+    // Laid out once for each text, so the mask costs the frames nothing.
+    const std::u32string characters = DecodeUtf8(Secrets::Mask(request.text));
     const auto layOut = [&] {
         if (lines.empty() || request.wraps)
             lines = BreakIntoLines(characters, request.wraps ? request.box.x / fittedSize : INFINITY);

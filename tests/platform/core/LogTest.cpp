@@ -1,0 +1,57 @@
+#include "platform/core/Secrets.h"
+#include "platform/core/Strings.h"
+#include "platform/device/Application.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr std::string_view Token = "0123456789-abcdefghij_ABCDEFGHIJ";
+
+class LogTest : public EngineTest {
+protected:
+    LogTest() {
+        Log::Written.Connect(this, [this](LogLevel, const std::string& line) { lines.push_back(line); });
+    }
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(LogTest, BidirectionalControlsAreEscapedAsOtherControlsAre) {
+    Log::Info("name: {}", "a\u202eb\u2066c\u2069d\u202ae\u2028");
+    EXPECT_EQ(lines.at(0), "name: a\\u202eb\\u2066c\\u2069d\\u202ae\u2028");
+    EXPECT_EQ(Strings::WithoutControls("a\u202eb\u2067c"), "abc");
+}
+
+TEST_F(LogTest, ALongTextFromOutsideIsCutAfterItsSecretsAreMasked) {
+    Secrets::Add(Token);
+    // The token lies across the place of the cut.
+    const std::string link =
+        fmt::format("https://example.org/{}{}{}", std::string(1970, 'a'), Token, std::string(80'000, 'b'));
+    Application::OpenUrl(link);
+    Log::Error("{} after {} {}", "the feed", link, "(its own words stay)");
+
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string kept = fmt::format("https://example.org/{}***{}", std::string(1970, 'a'), std::string(7, 'b'));
+    EXPECT_EQ(lines[0], fmt::format("Application: opening {}… (79,993 characters left out)", kept));
+    EXPECT_EQ(lines[1], fmt::format("the feed after {}… (79,993 characters left out) (its own words stay)", kept));
+    for (const std::string& line : lines) EXPECT_FALSE(Strings::Contains(line, Token.substr(0, 8)));
+
+    Log::Info("{}", std::string(Log::LongestOutsideText, 'c'));
+    EXPECT_EQ(lines.back(), std::string(Log::LongestOutsideText, 'c'));
+}
+
+TEST(Secrets, OnlyAWholeSecretIsMaskedInAnyMixOfItsForms) {
+    for (const std::string_view secret : {"Hb7:q/Z+k@9x", "50%off", "p\U0001F600"}) Secrets::Add(secret);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Hb7%3aq%2fZ%2bk%409x", "***"},
+        {"<Hb7:q\\/Z+k\\u00409x>", "<***>"},
+        {"Hb7:q/Z+k@9xHb7%3Aq%2FZ+k@9x.", "******."},
+        {"\"Hb7:\\\\u0071/Z+k@9x\"", "\"***\""},
+        {"p\\ud83d\\ude00 50%off", "*** ***"},
+        {"Hb7:q/Z+k@9 Hb7:q/z+k@9x H%62%37", "Hb7:q/Z+k@9 Hb7:q/z+k@9x H%62%37"},
+        {"\x01Hb7:q\x02/Z+k@9x\x03", "\x01***\x03"},
+    };
+    for (const auto& [text, masked] : cases) EXPECT_EQ(Secrets::Mask(std::string(text)), masked) << text;
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,38 @@ struct PictureSize {
     bool operator==(const PictureSize&) const = default;
     /// Whether it holds no pixel; as a fit, that stands for no limit.
     bool IsEmpty() const { return width <= 0 || height <= 0; }
+};
+
+class Bitmap;
+
+/// A PNG or JPEG file in memory whose header has been read, to be unpacked later, once, on any one thread at a time.
+/// The bytes must outlive it. Unpacking is bounded by the libraries' own means, so that a small file cannot cost
+/// minutes or gigabytes: a JPEG may have so many scans, a PNG keeps no text or other chunks and reads nothing after
+/// its last row, and either is given up after so long.
+class PictureFile {
+public:
+    /// An ordinary progressive JPEG has about ten.
+    static constexpr int MostScans = 100;
+    /// In seconds, for unpacking one picture.
+    static constexpr double MostSeconds = 2;
+
+    explicit PictureFile(std::string_view bytes);
+    ~PictureFile();
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    /// As the header declares it; none when the bytes are neither format or their header is damaged.
+    std::optional<PictureSize> Size() const;
+    /// Why the header could not be read, when it was given up as too costly; empty otherwise.
+    std::string Refusal() const;
+    /// Unpacks it, scaled down to `fit` while it is unpacked, as Bitmap::Decode does; none, with the reason in
+    /// `error`, when it is damaged or costs more than the bounds above (`mostSeconds` for the time).
+    std::optional<Bitmap> Decode(PictureSize fit, std::string& error, double mostSeconds = MostSeconds);
+
+    class Reader;
+
+private:
+    std::unique_ptr<Reader> m_Reader;
 };
 
 /// A picture in memory, top row first.

@@ -187,12 +187,11 @@ WebPictures::Picture Hold(Bitmap pixels, Share share) {
 }  // namespace
 
 WebPictures::Picture WebPictures::Decode(std::string_view bytes, PictureSize fit, std::string& error) {
-    Job job(std::string(bytes), fit);
-    auto share = Admit(job.File(), fit, error);
+    PictureFile file(bytes);
+    auto share = Admit(file, fit, error);
     if (!share) return nullptr;
-    job.Run();
-    error = job.Error();
-    return job.Pixels() ? Hold(std::move(*job.Pixels()), std::move(*share)) : nullptr;
+    auto pixels = file.Decode(fit, error);
+    return pixels ? Hold(std::move(*pixels), std::move(*share)) : nullptr;
 }
 
 Routine WebPictures::Decode(std::string bytes, PictureSize fit, std::shared_ptr<Result> result) {

@@ -60,6 +60,7 @@ public:
     /// What the pixels of the pictures in use take, and of those being decoded.
     static size_t BytesHeld();
 
+    /// A picture's bytes and their decoding, which the worker shares with the frame that waits for it.
     class Job;
 
 private:

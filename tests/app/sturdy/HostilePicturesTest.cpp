@@ -137,8 +137,11 @@ protected:
         std::vector<int> counts;
         for (size_t kind = 0; kind < m_Hostile.size(); ++kind) {
             const std::string refused = fmt::format("hostile{}.png cannot be used: ", kind);
-            counts.push_back(CountLogged(refused + m_Hostile[kind].refusal));
-            EXPECT_EQ(counts.back(), CountLogged(refused)) << "hostile" << kind << " is not refused as it should be";
+            const std::string& reason = m_Hostile[kind].refusal;
+            // One that is used may still find the budget taken by the others.
+            const int asTheyShouldBe = CountLogged(refused + (reason.empty() ? FullBudget : reason));
+            EXPECT_EQ(asTheyShouldBe, CountLogged(refused)) << "hostile" << kind << " is refused as it should not be";
+            counts.push_back(reason.empty() ? 0 : asTheyShouldBe);
         }
         return counts;
     }
@@ -174,6 +177,7 @@ protected:
     };
 
     static constexpr int FramesPerCheck = 60;
+    static constexpr const char* FullBudget = "the pictures already take all the memory that they may have";
 
     Dice m_Dice{GetParam()};
     std::vector<Hostile> m_Hostile;
@@ -187,7 +191,7 @@ protected:
 TEST_P(HostilePicturesTest, MemoryStaysNearTheLevelOfOrdinaryPicturesAndFramesKeepComing) {
     // Far above a frame that shows pictures as they come, whatever the machine and the sanitizers do, and far below
     // one that decodes even an ordinary large picture on a loaded machine.
-    constexpr double LongestFrame = 0.25;
+    constexpr double LongestFrame = 0.15;
     LaunchAsRegular();
     RebuildGamesPage(false);
     FetchAdverts(AdvertsFeed(1, false));

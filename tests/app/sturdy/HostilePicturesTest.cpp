@@ -132,18 +132,24 @@ protected:
                                                       [](const auto& advert) { return advert->image != nullptr; }));
     }
 
-    /// How often each kind of picture that is refused has been reported so far, each time with its reason.
+    /// How often each kind of picture that is refused has been reported so far with its reason.
     std::vector<int> Refusals() const {
         std::vector<int> counts;
         for (size_t kind = 0; kind < m_Hostile.size(); ++kind) {
-            const std::string refused = fmt::format("hostile{}.png cannot be used: ", kind);
             const std::string& reason = m_Hostile[kind].refusal;
-            // One that is used may still find the budget taken by the others.
-            const int asTheyShouldBe = CountLogged(refused + (reason.empty() ? FullBudget : reason));
-            EXPECT_EQ(asTheyShouldBe, CountLogged(refused)) << "hostile" << kind << " is refused as it should not be";
-            counts.push_back(reason.empty() ? 0 : asTheyShouldBe);
+            counts.push_back(
+                reason.empty() ? 0 : CountLogged(fmt::format("hostile{}.png cannot be used: {}", kind, reason)));
         }
         return counts;
+    }
+    /// Each refusal so far was for the reason it should be; one that is used may still find the budget taken.
+    void ExpectRefusedForTheirReasons() const {
+        for (size_t kind = 0; kind < m_Hostile.size(); ++kind) {
+            const std::string refused = fmt::format("hostile{}.png cannot be used: ", kind);
+            const std::string& reason = m_Hostile[kind].refusal;
+            EXPECT_EQ(CountLogged(refused + (reason.empty() ? FullBudget : reason)), CountLogged(refused))
+                << "hostile" << kind << " is refused as it should not be";
+        }
     }
 
     /// Runs frames, noting the longest one in real time and the highest memory, until each kind of picture that is
@@ -210,6 +216,7 @@ TEST_P(HostilePicturesTest, MemoryStaysNearTheLevelOfOrdinaryPicturesAndFramesKe
         FetchAdverts(AdvertsFeed(round + 2, true));
         RebuildGamesPage(true);
         RunUntilEachIsRefusedAgain();
+        ExpectRefusedForTheirReasons();
         Play("tap MoreGamesButton\nwait 1\ntap back\nassert menu = MenuMain2");
         EXPECT_LE(WebPictures::BytesHeld(), WebPictures::Budget);
     }

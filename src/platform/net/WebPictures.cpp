@@ -12,7 +12,6 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
-#include "platform/core/Memory.h"
 #include "platform/core/Time.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
@@ -20,7 +19,7 @@
 #include "platform/storage/Files.h"
 
 /// One picture's bytes and their decoding. The frame's thread reads the header as it makes the job; the worker
-/// decodes it and then sets `done`, after which the frame's thread alone looks at it again.
+/// decodes it and then marks it done, after which the frame's thread alone looks at it again.
 class WebPictures::Job {
 public:
     Job(std::string bytes, PictureSize fit) : m_Bytes(std::move(bytes)), m_File(m_Bytes), m_Fit(fit) {}
@@ -28,9 +27,7 @@ public:
     Job& operator=(const Job&) = delete;
 
     const PictureFile& File() const { return m_File; }
-    std::optional<PictureSize> Size() const { return m_File.Size(); }
     PictureSize Fit() const { return m_Fit; }
-    size_t Length() const { return m_Length; }
 
     /// Decodes it, and lets the bytes go at once.
     void Run() {
@@ -46,7 +43,6 @@ public:
 
 private:
     std::string m_Bytes;
-    const size_t m_Length = m_Bytes.size();
     PictureFile m_File;
     const PictureSize m_Fit;
     std::optional<Bitmap> m_Pixels;
@@ -83,13 +79,6 @@ struct HeldPicture {
     Share share;
 };
 
-/// A large reply or picture leaves memory behind that the system would otherwise not get back for a long while.
-bool LeavesMemoryBehind(size_t bytes, std::optional<PictureSize> size) {
-    constexpr size_t LargeReply = 1 << 20;
-    constexpr std::int64_t LargePicture = 1 << 20;
-    return bytes >= LargeReply || (size && static_cast<std::int64_t>(size->width) * size->height >= LargePicture);
-}
-
 /// Decodes pictures one after another on a thread of its own, which the frame polls. Quitting does not wait for it:
 /// it keeps itself alive through its own share of this state, and touches nothing else, so a picture still being
 /// decoded at the end is simply abandoned.
@@ -110,14 +99,12 @@ public:
         m_Woken.notify_one();
     }
 
-    /// Decodes the job unless it has been given up by then, and gives memory back after a large one.
+    /// Decodes the job unless it has been given up by then.
     void Decode(const std::shared_ptr<WebPictures::Job>& job) {
-        Add([weak = std::weak_ptr(job), leavesMemory = LeavesMemoryBehind(job->Length(), job->Size())] {
-            if (auto job = weak.lock()) job->Run();
-            if (leavesMemory) ReturnFreedMemory();
+        Add([weak = std::weak_ptr(job)] {
+            if (const auto wanted = weak.lock()) wanted->Run();
         });
     }
-    void GiveBackMemory() { Add(ReturnFreedMemory); }
 
 private:
     static std::shared_ptr<Worker> Start() {
@@ -226,7 +213,6 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
         co_return;
     }
     std::shared_ptr<Job> job;
-    bool wasLarge = false;
     {
         const HttpRequest request = Http::Get(url);
         co_await request.Finished();
@@ -235,10 +221,8 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
         } else {
             result->error = request.Error();
         }
-        wasLarge = LeavesMemoryBehind(request.Body().size(), std::nullopt);
     }
-    // The reply has gone by now.
-    if (wasLarge) Worker::Instance().GiveBackMemory();
+    // The reply goes before the picture is decoded.
     if (job) co_await Make(std::move(job), result);
     if (!result->picture) co_return Failed(url, result->error);
     pauses.erase(url);

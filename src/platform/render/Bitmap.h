@@ -71,9 +71,9 @@ public:
     /// The size that the header of a PNG or JPEG file declares, as the decoder reads it; none when the bytes are
     /// neither or their header is damaged.
     static std::optional<Size> SizeOf(std::string_view bytes);
-    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged or declare a side longer than
-    /// `longestSide`, which is asked of the header before any pixel is unpacked. A picture larger than `fit` is scaled
-    /// down while it is unpacked, keeping its shape, until it fits into it.
+    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged, cost more than PictureFile
+    /// allows or declare a side longer than `longestSide`, which is asked of the header before any pixel is unpacked.
+    /// A picture larger than `fit` is scaled down while it is unpacked, keeping its shape, until it fits into it.
     static std::optional<Bitmap> Decode(std::string_view bytes, int longestSide = LongestSide, Size fit = {});
     /// The size of a picture of `size` once it is scaled down, keeping its shape, to fit into `fit`; never larger.
     static Size Fitted(Size size, Size fit);

@@ -227,8 +227,23 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
     if (!result->picture) co_return Failed(url, result->error);
     pauses.erase(url);
     if (cacheFile.empty()) co_return;
-    Files::Write(cacheFile, result->picture->Pixels().EncodePng());
+    co_await Store(cacheFile, result->picture->Pixels().EncodePng());
     pauses.erase(cacheFile.string());
+}
+
+Routine WebPictures::Store(std::filesystem::path file, std::string png) {
+    struct Written {
+        std::optional<std::string> failure;
+        std::atomic<bool> isDone = false;
+    };
+    const auto written = std::make_shared<Written>();
+    // Syncing the file alone can take longer than a frame.
+    Worker::Instance().Add([written, file, png = std::move(png)] {
+        written->failure = Files::WriteAway(file, png);
+        written->isDone.store(true, std::memory_order_release);
+    });
+    while (!written->isDone.load(std::memory_order_acquire)) co_await NextFrame();
+    if (written->failure) Log::Error("{}", *written->failure);
 }
 
 bool WebPictures::IsPausing(const std::string& source) {

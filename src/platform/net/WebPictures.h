@@ -51,7 +51,8 @@ public:
     /// while it pauses, it is not read and gives no error.
     static Routine Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result);
     /// Fetches the picture at this address and decodes it away from the frame; then, with a `cacheFile`, stores it
-    /// there as PNG. While the address pauses after a failure, it fails at once without asking.
+    /// there as PNG, written away from the frame too. While the address pauses after a failure, it fails at once
+    /// without asking.
     static Routine Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
                          std::shared_ptr<Result> result);
     /// Whether a fetch of this address, or a load of this file, would fail at once, as it failed a short while ago.
@@ -67,5 +68,7 @@ private:
     /// Decodes it away from the frame and waits for its turn.
     static Routine Make(std::shared_ptr<Job> job, std::shared_ptr<Result> result);
     static Routine WaitForTurn(std::int64_t pixels);
+    /// Writes the file away from the frame.
+    static Routine Store(std::filesystem::path file, std::string png);
     static void Failed(const std::string& source, std::string& error);
 };

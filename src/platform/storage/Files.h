@@ -22,6 +22,9 @@ public:
     /// Makes the folders, writes into a new file beside it (never through a link left there), syncs and renames, so a
     /// failure leaves the old file whole.
     static bool Write(const std::filesystem::path& file, std::string_view content);
+    /// The same, for a thread other than the frame's, which must not log: none when it is written, otherwise the line
+    /// that Write would log.
+    static std::optional<std::string> WriteAway(const std::filesystem::path& file, std::string_view content);
     static bool Append(const std::filesystem::path& file, std::string_view content);
     /// True also when there was no such file.
     static bool Delete(const std::filesystem::path& file);

@@ -83,8 +83,10 @@ public:
         GameScenes::Launch({});
         LoadInRealTime();
         m_LaunchSeconds = m_SinceLaunch.Seconds();
-        // Opening the page is not what is timed: the pictures start to arrive a while after the main menu shows.
+        // Opening the page, and drawing it first, are not what is timed: the pictures start to arrive a while after
+        // the main menu shows.
         m_Driver.Play("tap MoreGamesButton\nwait 0.2");
+        Engine::Draw();
         m_MoreGamesFrames = FramesUntilTilesHavePictures();
         m_Driver.Play("tap back\ntap PLAY\nuntil playerState = Running");
     }

@@ -1,4 +1,5 @@
-/// Times the real game at 640x960 while the autopilot plays it. The autopilot's own thinking is left out of the times.
+/// Times the real game at 640x960 while the autopilot plays it, and the more-games page while large pictures arrive
+/// from a server on loopback. The autopilot's own thinking is left out of the times.
 
 #include <fstream>
 #include <iostream>
@@ -10,17 +11,25 @@
 #include "app/CommandLine.h"
 #include "app/scenes/GameScenes.h"
 #include "driver/Driver.h"
+#include "menus/stack/NMenuManager.h"
 #include "platform/core/EnumNames.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
+#include "platform/storage/Settings.h"
 #include "player/state/GameData.h"
+#include "services/moregames/KelpieMoreGamesManager.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 #include "world/run/csVeskRun.h"
 
 namespace {
 
 constexpr int FramesPerSecond = 60;
 constexpr std::array Worlds{enCellTheme::Islands, enCellTheme::Arctic, enCellTheme::Aztec, enCellTheme::City};
+/// Half of them JPEG, half PNG, as a photograph would be, each of its own address.
+constexpr int LargePictures = 20;
+constexpr PictureSize LargePicture{2048, 1536};
 
 class Stopwatch {
 public:
@@ -30,18 +39,60 @@ private:
     std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
 };
 
+/// Smooth colours with a little noise over them, as a photograph has, so that both formats take about its work.
+Bitmap Photograph() {
+    Bitmap picture(LargePicture.width, LargePicture.height);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const auto grain = [&](int shift) { return static_cast<std::uint8_t>((noise >> shift) & 3); };
+            picture.At(x, y) = {static_cast<std::uint8_t>(x / 9 + grain(8)),
+                                static_cast<std::uint8_t>(y / 7 + grain(16)),
+                                static_cast<std::uint8_t>(200 - x / 16 + grain(24)), 255};
+        }
+    }
+    return picture;
+}
+
+/// A more-games feed whose tiles show large pictures from this server.
+void ServeLargePictures(LoopbackServer& server) {
+    const Bitmap photograph = Photograph();
+    const std::string jpeg = photograph.EncodeJpeg(), png = photograph.EncodePng();
+    std::cerr << fmt::format("marigold-bench: pictures of {} KiB (JPEG) and {} KiB (PNG)\n", jpeg.size() >> 10,
+                             png.size() >> 10);
+    server.Answer("/large.jpg", {.body = jpeg});
+    server.Answer("/large.png", {.body = png});
+    std::string slots;
+    for (int slot = 0; slot < LargePictures; ++slot) {
+        slots += fmt::format(R"({}{{"slotid": "s{}", "adurl": "com.game{}", "updatetime": 1, "active": true, )"
+                             R"("imgurl": "{}"}})",
+                             slot == 0 ? "" : ",", slot, slot,
+                             server.Url(fmt::format("/large.{}?{}", slot % 2 ? "png" : "jpg", slot)));
+    }
+    server.Answer("/ad/71.json", {.body = fmt::format(R"({{"slots": [{}]}})", slots)});
+    Settings::Set("advertHost", server.Url());
+}
+
 /// One launch and one endless run, which all the benchmarks share.
 class Game {
 public:
     Game() : m_Engine({.dataFolder = m_Folder.Path(), .seed = 1}) {
         m_Driver.Play("give regular\ngive ArcticUnlocked 1\ngive AztecUnlocked 1\ngive SpookyTownUnlocked 1");
+        ServeLargePictures(m_Server);
         GameScenes::Launch({});
         LoadInRealTime();
         m_LaunchSeconds = m_SinceLaunch.Seconds();
-        m_Driver.Play("tap PLAY\nuntil playerState = Running");
+        // Opening the page, and drawing it first, are not what is timed: the pictures start to arrive a while after
+        // the main menu shows.
+        m_Driver.Play("tap MoreGamesButton\nwait 0.2");
+        Engine::Draw();
+        m_MoreGamesFrames = FramesUntilTilesHavePictures();
+        m_Driver.Play("tap back\ntap PLAY\nuntil playerState = Running");
     }
 
     double LaunchSeconds() const { return m_LaunchSeconds; }
+    const std::vector<double>& MoreGamesFrames() const { return m_MoreGamesFrames; }
 
     /// Returns the seconds that the frame took.
     double PlayFrame(bool drawn) {
@@ -63,6 +114,25 @@ public:
     }
 
 private:
+    /// In real time, each frame drawn, until every tile has its picture.
+    static std::vector<double> FramesUntilTilesHavePictures() {
+        constexpr double LongestWait = 120;
+        const auto& tiles = NMenuManager::Manager->m_MoreGames->Adverts();
+        const auto isComplete = [&] {
+            return tiles.size() == LargePictures && std::ranges::none_of(tiles, &QLHouseAd::NeedsImage);
+        };
+        std::vector<double> seconds;
+        for (const Stopwatch waiting; !isComplete();) {
+            if (waiting.Seconds() > LongestWait) throw std::runtime_error("The tiles' pictures did not arrive");
+            const Stopwatch frame;
+            Engine::RunFrame();
+            Engine::Draw();
+            seconds.push_back(frame.Seconds());
+            std::this_thread::sleep_for(std::chrono::duration<double>(Engine::FrameTime - seconds.back()));
+        }
+        return seconds;
+    }
+
     void LoadInRealTime() {
         for (double delta = Engine::FrameTime; Scenes::CurrentName() != "main";) {
             const Stopwatch frame;
@@ -78,7 +148,9 @@ private:
     Engine m_Engine;
     Driver m_Driver;
     Autopilot m_Autopilot;
+    LoopbackServer m_Server;
     double m_LaunchSeconds = 0;
+    std::vector<double> m_MoreGamesFrames;
 };
 
 /// The processor time of the whole process so far, rasterising threads included.
@@ -146,6 +218,10 @@ void Register(const std::string& name, size_t iterations, const std::function<vo
 void RegisterAll(Game& game) {
     Register("LaunchToMainMenu", 1, [&](benchmark::State& state) {
         for (auto _ : state) state.SetIterationTime(game.LaunchSeconds());
+    });
+    Register("MoreGamesPictures", 1, [&](benchmark::State& state) {
+        for (auto _ : state) state.SetIterationTime(std::ranges::max(game.MoreGamesFrames()));
+        ReportSpread(state, game.MoreGamesFrames());
     });
     // First, while the other worlds have not been seen yet.
     Register("ThemeChange", Worlds.size(), [&](benchmark::State& state) { TimeThemeChanges(state, game); });

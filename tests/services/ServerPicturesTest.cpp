@@ -61,16 +61,16 @@ protected:
         ASSERT_TRUE(WaitUntil([&, before = m_Fetches] { return m_Fetches > before; }));
     }
 
-    /// The most pictures that one frame gave, counting from now until there are `all` of them.
+    /// The most pictures that one frame gave, counting from now until there are `all` of them. They are decoded
+    /// away from the frames, so it waits for them however many frames that takes.
     template <class Count>
     static int MostInOneFrame(Count count, int all) {
         int most = count(), before = most;
-        for (int frame = 0; frame < 600 && before < all; ++frame) {
-            RunFrames(1);
+        EXPECT_TRUE(WaitUntil([&] {
             most = std::max(most, count() - before);
             before = count();
-        }
-        EXPECT_EQ(before, all);
+            return before == all;
+        }));
         return most;
     }
 

@@ -2,18 +2,26 @@
 
 #include <string>
 
-#include "platform/render/Bitmap.h"
+/// Pictures that an attacker would send, made small and quickly for the tests.
 
 /// A JPEG of 16 by 16 whose frame header is made to declare `side` by `side`, behind a fill byte. Walking the segments
 /// by their lengths misreads the fill byte as a marker and lands some 50 KB further on, where a second, small frame
 /// header waits after the picture's end.
-inline std::string CraftedJpeg(int side = 16000) {
-    const std::string plain = Bitmap(16, 16, {200, 40, 40, 255}).EncodeJpeg();
-    std::string crafted = plain.substr(0, 2) + '\xff' + plain.substr(2);
-    const auto frame = crafted.find("\xff\xc0");
-    const std::string declared{static_cast<char>(side >> 8), static_cast<char>(side & 0xff)};
-    for (const size_t at : {frame + 5, frame + 7}) crafted.replace(at, 2, declared);
-    const size_t misread = 4 + (static_cast<unsigned char>(crafted[4]) << 8 | static_cast<unsigned char>(crafted[5]));
-    crafted.resize(misread, '\0');
-    return crafted + std::string("\xff\xc0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
-}
+std::string CraftedJpeg(int side = 16000);
+
+/// A sound progressive JPEG of `side` by `side` whose last scan comes again and again, so that it has `scans` scans,
+/// each of which its decoder applies to the whole picture.
+std::string ManyScanJpeg(int side, int scans);
+
+/// A PNG of one pixel whose compressed data goes on after that pixel's row with `zeros` bytes of zeros, which takes a
+/// thousandth of that in the file.
+std::string OverflowingPng(long long zeros);
+
+/// A sound PNG of 64 by 48 with `chunks` compressed text chunks ahead of its pixels, each of which inflates to
+/// `textBytes` bytes.
+std::string TalkativePng(int chunks, int textBytes);
+
+/// A PNG or JPEG of `width` by `height` of one colour, encoded a row at a time, so that making it takes no memory of
+/// the picture's size.
+std::string RowByRowPng(int width, int height);
+std::string RowByRowJpeg(int width, int height, bool isProgressive = false);

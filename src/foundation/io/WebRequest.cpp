@@ -14,19 +14,22 @@ void Convert(const HttpRequest& reply, std::string& text) {
 void Convert(const HttpRequest& reply, Bytes& bytes) {
     bytes.assign(reply.Body().begin(), reply.Body().end());
 }
-void Convert(const HttpRequest& reply, std::shared_ptr<const Texture>& texture) {
-    texture = WebRequest::PullImageFromRequest(reply);
+void Convert(const HttpRequest&, std::shared_ptr<const Texture>&) {}
+/// A picture has been decoded by then, away from the frame.
+void Convert(const WebPictures::Result& decoded, std::shared_ptr<const Texture>& texture, std::string& error) {
+    texture = decoded.picture;
+    if (!texture) error = fmt::format("the reply is not a picture, as {}", decoded.error);
 }
+void Convert(const WebPictures::Result&, auto&, std::string&) {}
 
 template <class Result>
-void Deliver(const WebRequest::Callback<Result>& done, const std::string& url, const HttpRequest& reply) {
+void Deliver(const WebRequest::Callback<Result>& done, const std::string& url, const HttpRequest& reply,
+             const WebPictures::Result& decoded) {
     if (!done) return;
     Result result;
     std::string error = reply.Error();
     if (error.empty()) Convert(reply, result);
-    if constexpr (requires { result.get(); }) {
-        if (error.empty() && !result) error = "the reply is not a picture";
-    }
+    if (error.empty()) Convert(decoded, result, error);
     if (!error.empty()) FileLogger::LogErrorToFile("Web request failed @\"{0}\"\n{1}", Url::ForLog(url), error);
     Guard([&] { done(url, result, !error.empty()); });
 }
@@ -137,7 +140,10 @@ Routine WebRequest::Download(Request request, int turn) {
     co_await ProbeSize(transfer.url);
     transfer.reply = transfer.send(transfer.url);
     co_await transfer.reply->Finished();
-    std::visit([&](const auto& done) { Deliver(done, transfer.url, *transfer.reply); }, request.action);
+    const auto decoded = std::make_shared<WebPictures::Result>();
+    if (std::holds_alternative<TextureCallback>(request.action) && transfer.reply->Succeeded())
+        co_await WebPictures::Decode(transfer.reply->Body(), {}, decoded);
+    std::visit([&](const auto& done) { Deliver(done, transfer.url, *transfer.reply, *decoded); }, request.action);
     if (turn == m_Turn) StartDownloader();
 }
 

@@ -64,7 +64,8 @@ public:
 
     /// Whether it is an http or https address with a host.
     static bool ValidateURL(std::string_view url);
-    /// None when the reply is no picture, or is one that WebPictures refuses.
+    /// None when the reply is no picture, or is one that WebPictures refuses. It is decoded here and now; the queue's
+    /// own picture downloads are decoded away from the frame.
     static std::shared_ptr<const Texture> PullImageFromRequest(const HttpRequest& request);
     /// "2.00KB"
     static std::string DescribeSize(std::int64_t byteCount);

@@ -5,6 +5,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Memory.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
@@ -48,6 +49,7 @@ void DrawLayers() {
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+    GiveBackLargeBlocksAtOnce();
     Files::SetDataFolder(options.dataFolder);
     Settings::Load();
     Screen::SetWindowSize(options.width, options.height);

@@ -1,32 +1,134 @@
 #include "platform/net/WebPictures.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 
-#include "platform/core/Memory.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/net/Http.h"
+#include "platform/net/Url.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/Files.h"
 
+/// One picture's bytes and their decoding. The frame's thread reads the header as it makes the job; the worker
+/// decodes it and then marks it done, after which the frame's thread alone looks at it again.
+class WebPictures::Job {
+public:
+    Job(std::string bytes, PictureSize fit) : m_Bytes(std::move(bytes)), m_File(m_Bytes), m_Fit(fit) {}
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    const PictureFile& File() const { return m_File; }
+    PictureSize Fit() const { return m_Fit; }
+
+    /// Decodes it, and lets the bytes go at once.
+    void Run() {
+        m_Pixels = m_File.Decode(m_Fit, m_Error);
+        std::string().swap(m_Bytes);
+        m_Done.store(true, std::memory_order_release);
+    }
+    bool IsDone() const { return m_Done.load(std::memory_order_acquire); }
+
+    /// Once done.
+    std::optional<Bitmap>& Pixels() { return m_Pixels; }
+    const std::string& Error() const { return m_Error; }
+
+private:
+    std::string m_Bytes;
+    PictureFile m_File;
+    const PictureSize m_Fit;
+    std::optional<Bitmap> m_Pixels;
+    std::string m_Error;
+    std::atomic<bool> m_Done = false;
+};
+
 namespace {
+
+/// Pictures held and being decoded, in bytes of pixels. Only the frame's thread counts them.
+size_t held = 0;
+
+/// A share of the budget, from the check of a picture's header until the picture goes.
+class Share {
+public:
+    explicit Share(size_t bytes) : m_Bytes(bytes) { held += bytes; }
+    ~Share() { held -= m_Bytes; }
+    Share(Share&& other) noexcept : m_Bytes(std::exchange(other.m_Bytes, 0)) {}
+    Share& operator=(Share&&) = delete;
+
+private:
+    size_t m_Bytes;
+};
 
 /// A picture in use, which gives its share of the budget back when it goes.
 struct HeldPicture {
-    explicit HeldPicture(Bitmap pixels) : texture(std::move(pixels)), bytes(Bytes(texture.Width(), texture.Height())) {
-        held += bytes;
-    }
-    ~HeldPicture() { held -= bytes; }
+    HeldPicture(Bitmap pixels, Share share) : texture(std::move(pixels)), share(std::move(share)) {}
     HeldPicture(const HeldPicture&) = delete;
     HeldPicture& operator=(const HeldPicture&) = delete;
 
-    static size_t Bytes(int width, int height) { return static_cast<size_t>(width) * height * sizeof(Pixel); }
+    static size_t Bytes(PictureSize size) { return static_cast<size_t>(size.width) * size.height * sizeof(Pixel); }
 
-    static inline size_t held = 0;
     Texture texture;
-    size_t bytes;
+    Share share;
+};
+
+/// Decodes pictures one after another on a thread of its own, which the frame polls. Quitting does not wait for it:
+/// it keeps itself alive through its own share of this state, and touches nothing else, so a picture still being
+/// decoded at the end is simply abandoned.
+class Worker {
+public:
+    using Task = std::function<void()>;
+
+    static Worker& Instance() {
+        static const std::shared_ptr<Worker> worker = Start();
+        return *worker;
+    }
+
+    void Add(Task task) {
+        {
+            const std::lock_guard lock(m_Lock);
+            m_Tasks.push_back(std::move(task));
+        }
+        m_Woken.notify_one();
+    }
+
+    /// Decodes the job unless it has been given up by then.
+    void Decode(const std::shared_ptr<WebPictures::Job>& job) {
+        Add([weak = std::weak_ptr(job)] {
+            if (const auto wanted = weak.lock()) wanted->Run();
+        });
+    }
+
+private:
+    static std::shared_ptr<Worker> Start() {
+        auto worker = std::make_shared<Worker>();
+        std::thread([worker] { worker->Run(); }).detach();
+        return worker;
+    }
+
+    [[noreturn]] void Run() {
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(m_Lock);
+                m_Woken.wait(lock, [this] { return !m_Tasks.empty(); });
+                task = std::move(m_Tasks.front());
+                m_Tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_Lock;
+    std::condition_variable m_Woken;
+    std::deque<Task> m_Tasks;
 };
 
 struct Pause {
@@ -44,45 +146,44 @@ struct Turns {
 
 Turns turns;
 
-std::int64_t PixelsOf(std::optional<PictureSize> size) {
-    return size ? static_cast<std::int64_t>(size->width) * size->height : 0;
+/// Its share of the budget, when the header allows it to be decoded at all.
+std::optional<Share> Admit(const PictureFile& file, PictureSize fit, std::string& error) {
+    const auto size = file.Size();
+    if (!size || size->IsEmpty()) {
+        error = file.Refusal().empty() ? "it is not a picture" : file.Refusal();
+        return std::nullopt;
+    }
+    if (std::max(size->width, size->height) > WebPictures::LongestSide) {
+        error = fmt::format("it is {}x{}, and a side may be at most {}", size->width, size->height,
+                            WebPictures::LongestSide);
+        return std::nullopt;
+    }
+    const size_t bytes = HeldPicture::Bytes(Bitmap::Fitted(*size, fit));
+    if (held + bytes > WebPictures::Budget) {
+        error = "the pictures already take all the memory that they may have";
+        return std::nullopt;
+    }
+    return std::optional<Share>(std::in_place, bytes);
 }
 
-/// A large reply or picture leaves memory behind that the system would otherwise not get back for a long while.
-void GiveBackAfter(size_t bytes, std::int64_t pixels) {
-    constexpr size_t LargeReply = 1 << 20;
-    constexpr std::int64_t LargePicture = 1 << 20;
-    if (bytes >= LargeReply || pixels >= LargePicture) ReturnFreedMemory();
+WebPictures::Picture Hold(Bitmap pixels, Share share) {
+    const auto picture = std::make_shared<HeldPicture>(std::move(pixels), std::move(share));
+    return {picture, &picture->texture};
 }
 
 }  // namespace
 
 WebPictures::Picture WebPictures::Decode(std::string_view bytes, PictureSize fit, std::string& error) {
-    return Decode(bytes, Bitmap::SizeOf(bytes), fit, error);
+    PictureFile file(bytes);
+    auto share = Admit(file, fit, error);
+    if (!share) return nullptr;
+    auto pixels = file.Decode(fit, error);
+    return pixels ? Hold(std::move(*pixels), std::move(*share)) : nullptr;
 }
 
-WebPictures::Picture WebPictures::Decode(std::string_view bytes, std::optional<PictureSize> size, PictureSize fit,
-                                         std::string& error) {
-    if (!size || size->IsEmpty()) {
-        error = "it is not a picture";
-        return nullptr;
-    }
-    if (std::max(size->width, size->height) > LongestSide) {
-        error = fmt::format("it is {}x{}, and a side may be at most {}", size->width, size->height, LongestSide);
-        return nullptr;
-    }
-    const PictureSize kept = Bitmap::Fitted(*size, fit);
-    if (HeldPicture::held + HeldPicture::Bytes(kept.width, kept.height) > Budget) {
-        error = "the pictures already take all the memory that they may have";
-        return nullptr;
-    }
-    auto pixels = Bitmap::Decode(bytes, LongestSide, fit);
-    if (!pixels) {
-        error = "the picture is damaged";
-        return nullptr;
-    }
-    const auto held = std::make_shared<HeldPicture>(std::move(*pixels));
-    return {held, &held->texture};
+Routine WebPictures::Decode(std::string bytes, PictureSize fit, std::shared_ptr<Result> result) {
+    *result = {};
+    co_await Make(std::make_shared<Job>(std::move(bytes), fit), result);
 }
 
 Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result) {
@@ -90,13 +191,10 @@ Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shar
     const std::string source = file.string();
     // One that could not be read a short while ago has been reported already.
     if (!Files::Exists(file) || IsPausing(source)) co_return;
-    if (const auto bytes = Files::Read(file, LongestFile); !bytes) {
+    if (auto bytes = Files::Read(file, LongestFile); !bytes) {
         result->error = "it is too long for a picture, or is not a plain file";
     } else {
-        const auto size = Bitmap::SizeOf(*bytes);
-        co_await WaitForTurn(PixelsOf(size));
-        result->picture = Decode(*bytes, size, fit, result->error);
-        GiveBackAfter(bytes->size(), PixelsOf(size));
+        co_await Make(std::make_shared<Job>(std::move(*bytes), fit), result);
     }
     if (result->picture) {
         pauses.erase(source);
@@ -113,21 +211,38 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
                                     pauses[url].until - Time::RealNow());
         co_return;
     }
-    const HttpRequest request = Http::Get(url);
-    co_await request.Finished();
-    const auto size = Bitmap::SizeOf(request.Body());
-    if (request.Succeeded()) {
-        co_await WaitForTurn(PixelsOf(size));
-        result->picture = Decode(request.Body(), size, fit, result->error);
-    } else {
-        result->error = request.Error();
+    std::shared_ptr<Job> job;
+    {
+        const HttpRequest request = Http::Get(url);
+        co_await request.Finished();
+        if (request.Succeeded()) {
+            job = std::make_shared<Job>(request.Body(), fit);
+        } else {
+            result->error = request.Error();
+        }
     }
-    GiveBackAfter(request.Body().size(), PixelsOf(size));
+    // The reply goes before the picture is decoded.
+    if (job) co_await Make(std::move(job), result);
     if (!result->picture) co_return Failed(url, result->error);
     pauses.erase(url);
     if (cacheFile.empty()) co_return;
-    Files::Write(cacheFile, result->picture->Pixels().EncodePng());
+    co_await Store(cacheFile, result->picture->Pixels().EncodePng());
     pauses.erase(cacheFile.string());
+}
+
+Routine WebPictures::Store(std::filesystem::path file, std::string png) {
+    struct Written {
+        std::optional<std::string> failure;
+        std::atomic<bool> isDone = false;
+    };
+    const auto written = std::make_shared<Written>();
+    // Syncing the file alone can take longer than a frame.
+    Worker::Instance().Add([written, file, png = std::move(png)] {
+        written->failure = Files::WriteAway(file, png);
+        written->isDone.store(true, std::memory_order_release);
+    });
+    while (!written->isDone.load(std::memory_order_acquire)) co_await NextFrame();
+    if (written->failure) Log::Error("{}", *written->failure);
 }
 
 bool WebPictures::IsPausing(const std::string& source) {
@@ -136,7 +251,21 @@ bool WebPictures::IsPausing(const std::string& source) {
 }
 
 size_t WebPictures::BytesHeld() {
-    return HeldPicture::held;
+    return held;
+}
+
+Routine WebPictures::Make(std::shared_ptr<Job> job, std::shared_ptr<Result> result) {
+    auto share = Admit(job->File(), job->Fit(), result->error);
+    if (!share) co_return;
+    Worker::Instance().Decode(job);
+    while (!job->IsDone()) co_await NextFrame();
+    auto& pixels = job->Pixels();
+    if (!pixels) {
+        result->error = job->Error();
+        co_return;
+    }
+    co_await WaitForTurn(static_cast<std::int64_t>(pixels->Width()) * pixels->Height());
+    result->picture = Hold(std::move(*pixels), std::move(*share));
 }
 
 Routine WebPictures::WaitForTurn(std::int64_t pixels) {
@@ -152,6 +281,7 @@ Routine WebPictures::WaitForTurn(std::int64_t pixels) {
 void WebPictures::Failed(const std::string& source, std::string& error) {
     constexpr int LongestDoubling = 16;
     Pause& pause = pauses[source];
+    if (pause.failures == 0) Log::Warning("The picture {} cannot be used: {}", Url::ForLog(source), error);
     const float seconds =
         std::min(FirstPause * static_cast<float>(1 << std::min(pause.failures, LongestDoubling)), LongestPause);
     pause = {.failures = pause.failures + 1, .until = Time::RealNow() + seconds};

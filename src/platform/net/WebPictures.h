@@ -15,8 +15,9 @@
 class Texture;
 
 /// The pictures that servers send, and the files they are cached in. Each is kept at the size it is drawn at, all of
-/// them together stay within one budget, they are decoded a few a frame, and a picture that could not be had is asked
-/// for again only after a pause, which doubles with each failure in a row.
+/// them together stay within one budget, they are decoded away from the frame, which takes a few finished ones a frame,
+/// and a picture that could not be had is asked for again only after a pause, which doubles with each failure in a
+/// row. The first failure of each is logged with its reason.
 class WebPictures {
 public:
     /// A picture with a longer side is refused from its header, before anything is unpacked.
@@ -28,7 +29,7 @@ public:
     static constexpr size_t LongestFile = HttpOptions::LongestReply;
     /// In seconds of real time: the pause after the first failure of a picture, and the longest one.
     static constexpr float FirstPause = 4, LongestPause = 320;
-    /// A frame decodes at most this many pictures, and a second one only while it has unpacked fewer pixels.
+    /// A frame takes at most this many decoded pictures, and a second one only while it has taken fewer pixels.
     static constexpr int MostPerFrame = 4;
     static constexpr std::int64_t PixelsPerFrame = 4 << 20;
 
@@ -41,25 +42,34 @@ public:
         std::string error;
     };
 
-    /// From bytes at hand, scaled down to `fit` (at most LongestSide a side): none, with the reason in `error`, when
-    /// they are no picture, are too large or the budget has no room left for them.
+    /// From bytes at hand, scaled down to `fit` (at most LongestSide a side), decoded here and now: none, with the
+    /// reason in `error`, when they are no picture, are too large or too costly to decode, or the budget has no room
+    /// left for them.
     static Picture Decode(std::string_view bytes, PictureSize fit, std::string& error);
-    /// Reads and decodes a cached file when its turn comes. One that could not be read pauses as a fetch does, and
+    /// The same, decoded away from the frame; the picture is made when its turn comes.
+    static Routine Decode(std::string bytes, PictureSize fit, std::shared_ptr<Result> result);
+    /// Reads a cached file and decodes it away from the frame. One that could not be read pauses as a fetch does, and
     /// while it pauses, it is not read and gives no error.
     static Routine Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result);
-    /// Fetches the picture at this address and decodes it when its turn comes; then, with a `cacheFile`, stores it
-    /// there as PNG. While the address pauses after a failure, it fails at once without asking.
+    /// Fetches the picture at this address and decodes it away from the frame; then, with a `cacheFile`, stores it
+    /// there as PNG, written away from the frame too. While the address pauses after a failure, it fails at once
+    /// without asking.
     static Routine Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
                          std::shared_ptr<Result> result);
     /// Whether a fetch of this address, or a load of this file, would fail at once, as it failed a short while ago.
     static bool IsPausing(const std::string& source);
 
-    /// What the pixels of the pictures in use take.
+    /// What the pixels of the pictures in use take, and of those being decoded.
     static size_t BytesHeld();
 
+    /// A picture's bytes and their decoding, which the worker shares with the frame that waits for it.
+    class Job;
+
 private:
-    /// With the size that the header of `bytes` declares, once read.
-    static Picture Decode(std::string_view bytes, std::optional<PictureSize> size, PictureSize fit, std::string& error);
+    /// Decodes it away from the frame and waits for its turn.
+    static Routine Make(std::shared_ptr<Job> job, std::shared_ptr<Result> result);
     static Routine WaitForTurn(std::int64_t pixels);
+    /// Writes the file away from the frame.
+    static Routine Store(std::filesystem::path file, std::string png);
     static void Failed(const std::string& source, std::string& error);
 };

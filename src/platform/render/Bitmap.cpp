@@ -1,5 +1,6 @@
 #include "platform/render/Bitmap.h"
 
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -87,23 +88,63 @@ private:
     int m_Height = 0;
 };
 
+}  // namespace
+
+/// Unpacks one file, within the bounds of PictureFile; `refusal` says why it gave up on purpose.
+class PictureFile::Reader {
+public:
+    /// The header too is read against the clock, as libpng reads every chunk that comes before the pixels.
+    Reader() { StartClock(MostSeconds); }
+    virtual ~Reader() = default;
+
+    virtual std::optional<Bitmap::Size> Size() const = 0;
+    virtual std::optional<Bitmap> Read(Bitmap::Size target) = 0;
+
+    void StartClock(double mostSeconds) {
+        m_MostSeconds = mostSeconds;
+        m_Deadline =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mostSeconds));
+    }
+    /// The reason when it has taken too long; empty otherwise.
+    std::string Overdue() const {
+        if (Clock::now() <= m_Deadline) return {};
+        return fmt::format("it is too costly to decode, as it takes more than {:g} s", m_MostSeconds);
+    }
+
+    std::string refusal;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    double m_MostSeconds = MostSeconds;
+    Clock::time_point m_Deadline = Clock::time_point::max();
+};
+
+namespace {
+
 /// libpng reports a failure by calling its error handler, which must not return: it jumps back to the start of the
 /// step under way, which then gives false. So the steps keep no object with a destructor of their own.
-class PngReader {
+class PngReader final : public PictureFile::Reader {
 public:
+    /// For a chunk that libpng reads whole; a palette, the largest that it still reads, takes 768 bytes.
+    static constexpr png_alloc_size_t MostChunkBytes = 64 << 10;
+    static constexpr png_uint_32 MostKeptChunks = 8;
+    /// After the last row, only the end of the compressed data and its checksum are left to read.
+    static constexpr size_t MostBytesAfterRows = 1 << 10;
+
     explicit PngReader(std::string_view bytes) : m_Bytes(bytes) { m_IsOpen = Open(*this); }
-    ~PngReader() { png_destroy_read_struct(&m_Png, &m_Info, nullptr); }
+    ~PngReader() override { png_destroy_read_struct(&m_Png, &m_Info, nullptr); }
     PngReader(const PngReader&) = delete;
     PngReader& operator=(const PngReader&) = delete;
 
-    std::optional<Bitmap::Size> Size() const {
+    std::optional<Bitmap::Size> Size() const override {
         if (!m_IsOpen) return std::nullopt;
         return Bitmap::Size{static_cast<int>(png_get_image_width(m_Png, m_Info)),
                             static_cast<int>(png_get_image_height(m_Png, m_Info))};
     }
 
     /// Averages the rows down to `target` as they are unpacked; an interlaced file is unpacked whole first.
-    std::optional<Bitmap> Read(Bitmap::Size target) {
+    std::optional<Bitmap> Read(Bitmap::Size target) override {
         const Bitmap::Size size = *Size();
         if (!Prepare(*this)) return std::nullopt;
         if (m_Passes > 1 || target == size) {
@@ -121,8 +162,27 @@ private:
     [[noreturn]] static void Leave(png_structp png, png_const_charp) { png_longjmp(png, 1); }
     static void Ignore(png_structp, png_const_charp) {}
 
+    [[noreturn]] void Refuse(std::string reason) {
+        refusal = std::move(reason);
+        png_error(m_Png, "refused");
+    }
+    void RefuseIfOverdue() {
+        if (std::string reason = Overdue(); !reason.empty()) Refuse(std::move(reason));
+    }
+    /// Whether libpng has delivered every row, and reads on only to finish the compressed data.
+    bool IsPastLastRow() const {
+        constexpr png_byte AfterLastPass = 7;
+        if (!m_IsReadingRows) return false;
+        if (m_Passes > 1) return png_get_current_pass_number(m_Png) >= AfterLastPass;
+        return png_get_current_row_number(m_Png) >= png_get_image_height(m_Png, m_Info);
+    }
+
     static void ReadBytes(png_structp png, png_bytep into, size_t count) {
         auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+        // libpng would inflate whatever follows the last row, be it a gigabyte of zeros.
+        if (reader.IsPastLastRow() && (reader.m_AfterRows += count) > MostBytesAfterRows)
+            reader.Refuse("its picture data goes on past its last row");
+        reader.RefuseIfOverdue();
         if (count > reader.m_Bytes.size() - reader.m_Read) png_error(png, "the file is cut short");
         std::memcpy(into, reader.m_Bytes.data() + reader.m_Read, count);
         reader.m_Read += count;
@@ -132,6 +192,12 @@ private:
         reader.m_Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Leave, Ignore);
         if (reader.m_Png) reader.m_Info = png_create_info_struct(reader.m_Png);
         if (!reader.m_Info || setjmp(png_jmpbuf(reader.m_Png)) != 0) return false;
+        png_set_user_limits(reader.m_Png, Bitmap::LongestSide, Bitmap::LongestSide);
+        png_set_chunk_malloc_max(reader.m_Png, MostChunkBytes);
+        png_set_chunk_cache_max(reader.m_Png, MostKeptChunks);
+        // Only the pixels and their colours are read. Text and other chunks are skipped, as libpng would inflate and
+        // keep each of them.
+        png_set_keep_unknown_chunks(reader.m_Png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_set_read_fn(reader.m_Png, &reader, ReadBytes);
         png_read_info(reader.m_Png, reader.m_Info);
         return true;
@@ -146,6 +212,7 @@ private:
         png_set_add_alpha(reader.m_Png, 0xff, PNG_FILLER_AFTER);
         reader.m_Passes = png_set_interlace_handling(reader.m_Png);
         png_read_update_info(reader.m_Png, reader.m_Info);
+        reader.m_IsReadingRows = true;
         return png_get_rowbytes(reader.m_Png, reader.m_Info) == png_get_image_width(reader.m_Png, reader.m_Info) * 4;
     }
 
@@ -154,6 +221,7 @@ private:
         for (png_uint_32 y = 0; y < png_get_image_height(reader.m_Png, reader.m_Info); ++y) {
             png_read_row(reader.m_Png, reinterpret_cast<png_bytep>(row), nullptr);
             shrinker.Add(row);
+            reader.RefuseIfOverdue();
         }
         return true;
     }
@@ -161,37 +229,39 @@ private:
     static bool ReadWhole(PngReader& reader, Bitmap& whole) {
         if (setjmp(png_jmpbuf(reader.m_Png)) != 0) return false;
         for (int pass = 0; pass < reader.m_Passes; ++pass) {
-            for (int y = 0; y < whole.Height(); ++y)
+            for (int y = 0; y < whole.Height(); ++y) {
                 png_read_row(reader.m_Png, reinterpret_cast<png_bytep>(&whole.At(0, y)), nullptr);
+                reader.RefuseIfOverdue();
+            }
         }
         return true;
     }
 
     std::string_view m_Bytes;
-    size_t m_Read = 0;
+    size_t m_Read = 0, m_AfterRows = 0;
     png_structp m_Png = nullptr;
     png_infop m_Info = nullptr;
     int m_Passes = 1;
-    bool m_IsOpen = false;
+    bool m_IsOpen = false, m_IsReadingRows = false;
 };
 
 /// libjpeg reports a failure by calling its error handler, which must not return: it jumps back to the start of the
 /// step under way, which then gives false. So the steps keep no object with a destructor of their own.
-class JpegReader {
+class JpegReader final : public PictureFile::Reader {
 public:
     explicit JpegReader(std::string_view bytes) : m_Bytes(bytes) { m_IsOpen = Open(*this); }
-    ~JpegReader() { jpeg_destroy_decompress(&m_Info); }
+    ~JpegReader() override { jpeg_destroy_decompress(&m_Info); }
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
 
-    std::optional<Bitmap::Size> Size() const {
+    std::optional<Bitmap::Size> Size() const override {
         if (!m_IsOpen) return std::nullopt;
         return Bitmap::Size{static_cast<int>(m_Info.image_width), static_cast<int>(m_Info.image_height)};
     }
 
     /// Unpacks at the smallest of libjpeg's scales (eighths) that is still as large as `target`, and averages the
     /// rest of the way down.
-    std::optional<Bitmap> Read(Bitmap::Size target) {
+    std::optional<Bitmap> Read(Bitmap::Size target) override {
         const bool isCmyk = m_Info.num_components == 4;
         m_Info.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_RGBA;
         m_Info.scale_denom = 8;
@@ -214,8 +284,24 @@ private:
         jpeg_error_mgr manager;
         std::jmp_buf jump;
     };
+    struct Progress {
+        jpeg_progress_mgr manager;
+        JpegReader* reader;
+    };
 
     [[noreturn]] static void Leave(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); }
+
+    /// libjpeg calls it between rows and scans. Its own advice for files from outside is to bound the scans: a
+    /// progressive file may hold any number of them, and each goes over the whole picture again.
+    static void Watch(j_common_ptr info) {
+        JpegReader& reader = *reinterpret_cast<Progress*>(info->progress)->reader;
+        if (reader.m_Info.input_scan_number > PictureFile::MostScans) {
+            reader.refusal = fmt::format("it has more than {} scans", PictureFile::MostScans);
+        } else {
+            reader.refusal = reader.Overdue();
+        }
+        if (!reader.refusal.empty()) Leave(info);
+    }
 
     static bool Open(JpegReader& reader) {
         reader.m_Info.err = jpeg_std_error(&reader.m_Errors.manager);
@@ -223,6 +309,9 @@ private:
         reader.m_Errors.manager.output_message = [](j_common_ptr) {};
         if (setjmp(reader.m_Errors.jump) != 0) return false;
         jpeg_create_decompress(&reader.m_Info);
+        reader.m_Progress.manager.progress_monitor = Watch;
+        reader.m_Progress.reader = &reader;
+        reader.m_Info.progress = &reader.m_Progress.manager;
         jpeg_mem_src(&reader.m_Info, reinterpret_cast<const unsigned char*>(reader.m_Bytes.data()),
                      static_cast<unsigned long>(reader.m_Bytes.size()));
         return jpeg_read_header(&reader.m_Info, TRUE) == JPEG_HEADER_OK;
@@ -264,18 +353,10 @@ private:
 
     jpeg_decompress_struct m_Info{};
     Errors m_Errors{};
+    Progress m_Progress{};
     std::string_view m_Bytes;
     bool m_IsOpen = false;
 };
-
-/// Asks the header first, as a small file can unpack to gigabytes, and unpacks nothing with a side beyond the longest.
-template <class Reader>
-std::optional<Bitmap> ReadWithin(std::string_view bytes, int longestSide, Bitmap::Size fit) {
-    Reader reader(bytes);
-    const auto size = reader.Size();
-    if (!size || size->IsEmpty() || std::max(size->width, size->height) > longestSide) return std::nullopt;
-    return reader.Read(Bitmap::Fitted(*size, fit));
-}
 
 /// Takes the surface over.
 std::optional<Bitmap> FromSurface(SDL_Surface* loaded) {
@@ -323,16 +404,46 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
       m_Height(std::max(height, 0)),
       m_Pixels(static_cast<size_t>(m_Width) * m_Height, fill) {}
 
+PictureFile::PictureFile(std::string_view bytes) {
+    if (bytes.starts_with(PngSignature)) m_Reader = std::make_unique<PngReader>(bytes);
+    if (bytes.starts_with(JpegSignature)) m_Reader = std::make_unique<JpegReader>(bytes);
+}
+
+PictureFile::~PictureFile() = default;
+
+std::optional<PictureSize> PictureFile::Size() const {
+    return m_Reader ? m_Reader->Size() : std::nullopt;
+}
+
+std::string PictureFile::Refusal() const {
+    return m_Reader ? m_Reader->refusal : "";
+}
+
+std::optional<Bitmap> PictureFile::Decode(PictureSize fit, std::string& error, double mostSeconds) {
+    const auto size = Size();
+    if (!size || size->IsEmpty()) {
+        error = Refusal().empty() ? "it is not a picture" : Refusal();
+        return std::nullopt;
+    }
+    m_Reader->StartClock(mostSeconds);
+    auto bitmap = m_Reader->Read(Bitmap::Fitted(*size, fit));
+    if (!bitmap) error = m_Reader->refusal.empty() ? "the picture is damaged" : m_Reader->refusal;
+    // Its libraries' state goes with it, now rather than with the file.
+    m_Reader.reset();
+    return bitmap;
+}
+
 std::optional<Bitmap::Size> Bitmap::SizeOf(std::string_view bytes) {
-    if (bytes.starts_with(PngSignature)) return PngReader(bytes).Size();
-    if (bytes.starts_with(JpegSignature)) return JpegReader(bytes).Size();
-    return std::nullopt;
+    return PictureFile(bytes).Size();
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int longestSide, Size fit) {
-    if (bytes.starts_with(PngSignature)) return ReadWithin<PngReader>(bytes, longestSide, fit);
-    if (bytes.starts_with(JpegSignature)) return ReadWithin<JpegReader>(bytes, longestSide, fit);
-    return std::nullopt;
+    // The header first, as a small file can unpack to gigabytes: nothing with a side beyond the longest is unpacked.
+    PictureFile file(bytes);
+    const auto size = file.Size();
+    if (!size || std::max(size->width, size->height) > longestSide) return std::nullopt;
+    std::string error;
+    return file.Decode(fit, error);
 }
 
 Bitmap::Size Bitmap::Fitted(Size size, Size fit) {

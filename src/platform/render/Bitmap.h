@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,38 @@ struct PictureSize {
     bool IsEmpty() const { return width <= 0 || height <= 0; }
 };
 
+class Bitmap;
+
+/// A PNG or JPEG file in memory whose header has been read, to be unpacked later, once, on any one thread at a time.
+/// The bytes must outlive it. Unpacking is bounded by the libraries' own means, so that a small file cannot cost
+/// minutes or gigabytes: a JPEG may have so many scans, a PNG keeps no text or other chunks and reads nothing after
+/// its last row, and either is given up after so long.
+class PictureFile {
+public:
+    /// An ordinary progressive JPEG has about ten.
+    static constexpr int MostScans = 100;
+    /// In seconds, for unpacking one picture.
+    static constexpr double MostSeconds = 2;
+
+    explicit PictureFile(std::string_view bytes);
+    ~PictureFile();
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    /// As the header declares it; none when the bytes are neither format or their header is damaged.
+    std::optional<PictureSize> Size() const;
+    /// Why the header could not be read, when it was given up as too costly; empty otherwise.
+    std::string Refusal() const;
+    /// Unpacks it, scaled down to `fit` while it is unpacked, as Bitmap::Decode does; none, with the reason in
+    /// `error`, when it is damaged or costs more than the bounds above (`mostSeconds` for the time).
+    std::optional<Bitmap> Decode(PictureSize fit, std::string& error, double mostSeconds = MostSeconds);
+
+    class Reader;
+
+private:
+    std::unique_ptr<Reader> m_Reader;
+};
+
 /// A picture in memory, top row first.
 class Bitmap {
 public:
@@ -38,9 +71,9 @@ public:
     /// The size that the header of a PNG or JPEG file declares, as the decoder reads it; none when the bytes are
     /// neither or their header is damaged.
     static std::optional<Size> SizeOf(std::string_view bytes);
-    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged or declare a side longer than
-    /// `longestSide`, which is asked of the header before any pixel is unpacked. A picture larger than `fit` is scaled
-    /// down while it is unpacked, keeping its shape, until it fits into it.
+    /// From the bytes of a PNG or JPEG file; none when they are neither, are damaged, cost more than PictureFile
+    /// allows or declare a side longer than `longestSide`, which is asked of the header before any pixel is unpacked.
+    /// A picture larger than `fit` is scaled down while it is unpacked, keeping its shape, until it fits into it.
     static std::optional<Bitmap> Decode(std::string_view bytes, int longestSide = LongestSide, Size fit = {});
     /// The size of a picture of `size` once it is scaled down, keeping its shape, to fit into `fit`; never larger.
     static Size Fitted(Size size, Size fit);

@@ -92,17 +92,24 @@ private:
     int m_Descriptor = -1;
 };
 
+/// None when the steps succeed; otherwise the line that says why they failed.
 template <class Steps>
-bool Attempt(std::string_view verb, const fs::path& file, Steps steps) {
+std::optional<std::string> Failure(std::string_view verb, const fs::path& file, Steps steps) {
     try {
         steps();
-        return true;
+        return std::nullopt;
     } catch (const std::system_error& error) {
-        Log::Error("Files: could not {} {}: {}", verb, file.string(), error.code().message());
+        return fmt::format("Files: could not {} {}: {}", verb, file.string(), error.code().message());
     } catch (const std::runtime_error& error) {  // WrongKind, TooLong
-        Log::Error("Files: could not {} {}: {}", verb, file.string(), error.what());
+        return fmt::format("Files: could not {} {}: {}", verb, file.string(), error.what());
     }
-    return false;
+}
+
+template <class Steps>
+bool Attempt(std::string_view verb, const fs::path& file, Steps steps) {
+    const auto failure = Failure(verb, file, steps);
+    if (failure) Log::Error("{}", *failure);
+    return !failure;
 }
 
 fs::path MakeFolderOf(const fs::path& file) {
@@ -148,8 +155,14 @@ std::optional<std::string> Files::Read(const fs::path& file, size_t longest) {
 }
 
 bool Files::Write(const fs::path& file, std::string_view content) {
+    const auto failure = WriteAway(file, content);
+    if (failure) Log::Error("{}", *failure);
+    return !failure;
+}
+
+std::optional<std::string> Files::WriteAway(const fs::path& file, std::string_view content) {
     const fs::path aside = fs::path(file) += ".new";
-    const bool written = Attempt("write", file, [&] {
+    const auto failure = Failure("write", file, [&] {
         const fs::path folder = MakeFolderOf(file);
         // A new file of our own: whatever was left under that name, a link above all, could carry the content away.
         if (unlink(aside.c_str()) != 0 && errno != ENOENT) throw std::system_error(errno, std::generic_category());
@@ -160,8 +173,8 @@ bool Files::Write(const fs::path& file, std::string_view content) {
         fs::rename(aside, file);
         SyncFolder(folder);
     });
-    if (!written) unlink(aside.c_str());
-    return written;
+    if (failure) unlink(aside.c_str());
+    return failure;
 }
 
 bool Files::Append(const fs::path& file, std::string_view content) {

@@ -25,6 +25,9 @@ public:
     /// Makes the folders, writes into a new file beside it (never through a link left there), syncs and renames, so a
     /// failure leaves the old file whole.
     static bool Write(const std::filesystem::path& file, std::string_view content);
+    /// The same, for a thread other than the frame's, which must not log: none when it is written, otherwise the line
+    /// that Write would log.
+    static std::optional<std::string> WriteAway(const std::filesystem::path& file, std::string_view content);
     /// Makes the folders; never writes through a link left in the file's place.
     static bool Append(const std::filesystem::path& file, std::string_view content);
     /// True also when there was no such file.

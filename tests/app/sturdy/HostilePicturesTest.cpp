@@ -53,19 +53,27 @@ protected:
         // them in each of its threads, which would count here.
         std::string noise(1 << 20, '\0');
         for (char& byte : noise) byte = static_cast<char>(m_Dice.Below(256));
+        const auto tooLarge = [](int width, int height) {
+            return fmt::format("it is {}x{}, and a side may be at most 2048", width, height);
+        };
         m_Hostile = {
-            CraftedJpeg(16000),
-            CraftedJpeg(30000),
-            largePng,
-            large.EncodeJpeg(),
+            {CraftedJpeg(16000), tooLarge(16000, 16000)},
+            {CraftedJpeg(30000), tooLarge(30000, 30000)},
+            {largePng, ""},
+            {large.EncodeJpeg(), ""},
             // Declares the largest allowed size, and breaks off after the first rows.
-            largePng.substr(0, largePng.size() / 3),
-            Png(WebPictures::LongestSide + 1, 40),
-            Png(4, 4),
-            largePng.substr(0, 8) + noise,
+            {largePng.substr(0, largePng.size() / 3), "the picture is damaged"},
+            {Png(WebPictures::LongestSide + 1, 40), tooLarge(WebPictures::LongestSide + 1, 40)},
+            {Png(4, 4), ""},
+            {largePng.substr(0, 8) + noise, "it is not a picture"},
+            // Each of these would hold its decoder for seconds to minutes, or take a gigabyte.
+            {ManyScanJpeg(WebPictures::LongestSide, 5000), "it has more than 100 scans"},
+            {OverflowingPng(1LL << 30), "its picture data goes on past its last row"},
+            // Its text is never read.
+            {TalkativePng(129, 8 << 20), ""},
         };
         for (size_t kind = 0; kind < m_Hostile.size(); ++kind)
-            m_Server.Answer(fmt::format("/hostile{}.png", kind), {.body = m_Hostile[kind]});
+            m_Server.Answer(fmt::format("/hostile{}.png", kind), {.body = m_Hostile[kind].bytes});
         m_Server.Answer("/ordinary.png", {.body = Png(200, 120)});
         HouseAds().OnAdsFetched.Connect(this, [this] { ++m_Fetches; });
     }
@@ -124,17 +132,62 @@ protected:
                                                       [](const auto& advert) { return advert->image != nullptr; }));
     }
 
-    /// Runs frames for that long, and notes the longest one in real time.
-    void Run(float seconds) {
-        for (int frame = 0; frame < RoundToInt(seconds / Engine::FrameTime); ++frame) {
-            const double start = Time::Stopwatch();
-            Engine::RunFrame();
-            m_LongestFrame = std::max(m_LongestFrame, Time::Stopwatch() - start);
+    /// How often each kind of picture that is refused has been reported so far with its reason.
+    std::vector<int> Refusals() const {
+        std::vector<int> counts;
+        for (size_t kind = 0; kind < m_Hostile.size(); ++kind) {
+            const std::string& reason = m_Hostile[kind].refusal;
+            counts.push_back(
+                reason.empty() ? 0 : CountLogged(fmt::format("hostile{}.png cannot be used: {}", kind, reason)));
+        }
+        return counts;
+    }
+    /// Each refusal so far was for the reason it should be; one that is used may still find the budget taken.
+    void ExpectRefusedForTheirReasons() const {
+        for (size_t kind = 0; kind < m_Hostile.size(); ++kind) {
+            const std::string refused = fmt::format("hostile{}.png cannot be used: ", kind);
+            const std::string& reason = m_Hostile[kind].refusal;
+            EXPECT_EQ(CountLogged(refused + (reason.empty() ? FullBudget : reason)), CountLogged(refused))
+                << "hostile" << kind << " is refused as it should not be";
         }
     }
 
+    /// Runs frames, noting the longest one in real time and the highest memory, until each kind of picture that is
+    /// refused has been refused once more. They are decoded away from the frames, so that takes however many.
+    void RunUntilEachIsRefusedAgain() {
+        constexpr double LongestWait = 120;
+        const std::vector<int> before = Refusals();
+        const auto isRefusedAgain = [&] {
+            const std::vector<int> now = Refusals();
+            for (size_t kind = 0; kind < now.size(); ++kind) {
+                if (!m_Hostile[kind].refusal.empty() && now[kind] == before[kind]) return false;
+            }
+            return true;
+        };
+        for (const double start = Time::Stopwatch(); !isRefusedAgain();) {
+            ASSERT_LT(Time::Stopwatch() - start, LongestWait) << "Not every kind of picture was refused again";
+            for (int frame = 0; frame < FramesPerCheck; ++frame) {
+                const double frameStart = Time::Stopwatch();
+                Engine::RunFrame();
+                m_LongestFrame = std::max(m_LongestFrame, Time::Stopwatch() - frameStart);
+            }
+            m_Highest = std::max(m_Highest, MeasuredMebibytes());
+            m_HighestResident = std::max(m_HighestResident, ResidentMebibytes());
+        }
+    }
+
+    struct Hostile {
+        std::string bytes;
+        /// Why it is refused; empty when it is used.
+        std::string refusal;
+    };
+
+    static constexpr int FramesPerCheck = 60;
+    static constexpr const char* FullBudget = "the pictures already take all the memory that they may have";
+
     Dice m_Dice{GetParam()};
-    std::vector<std::string> m_Hostile;
+    std::vector<Hostile> m_Hostile;
+    double m_Highest = 0, m_HighestResident = 0;
     double m_LongestFrame = 0;
     int m_Fetches = 0;
 };
@@ -142,6 +195,9 @@ protected:
 }  // namespace
 
 TEST_P(HostilePicturesTest, MemoryStaysNearTheLevelOfOrdinaryPicturesAndFramesKeepComing) {
+    // Far above a frame that shows pictures as they come, whatever the machine and the sanitizers do, and far below
+    // one that decodes even an ordinary large picture on a loaded machine.
+    constexpr double LongestFrame = 0.15;
     LaunchAsRegular();
     RebuildGamesPage(false);
     FetchAdverts(AdvertsFeed(1, false));
@@ -151,27 +207,26 @@ TEST_P(HostilePicturesTest, MemoryStaysNearTheLevelOfOrdinaryPicturesAndFramesKe
     std::printf("With ordinary pictures: %.0f MiB resident, %.0f MiB measured, %.1f MiB of pictures\n",
                 ResidentMebibytes(), ordinary, Mebibytes(static_cast<double>(WebPictures::BytesHeld())));
 
-    double highest = ordinary, highestResident = ResidentMebibytes();
+    m_Highest = ordinary;
+    m_HighestResident = ResidentMebibytes();
     const int rounds = Length(2, 12);
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
         // Every advert in a new version, so that each of its pictures is asked for anew.
         FetchAdverts(AdvertsFeed(round + 2, true));
         RebuildGamesPage(true);
-        for (int second = 0; second < 60; ++second) {
-            Run(1);
-            highest = std::max(highest, MeasuredMebibytes());
-            highestResident = std::max(highestResident, ResidentMebibytes());
-        }
+        RunUntilEachIsRefusedAgain();
+        ExpectRefusedForTheirReasons();
         Play("tap MoreGamesButton\nwait 1\ntap back\nassert menu = MenuMain2");
         EXPECT_LE(WebPictures::BytesHeld(), WebPictures::Budget);
     }
     std::printf(
-        "Under the hostile server for %d minutes: %.0f MiB measured at most (%+.0f MiB), %.0f MiB resident at "
+        "Under the hostile server for %d rounds: %.0f MiB measured at most (%+.0f MiB), %.0f MiB resident at "
         "most, %.1f MiB of pictures; the longest frame took %.0f ms\n",
-        rounds, highest, highest - ordinary, highestResident, Mebibytes(static_cast<double>(WebPictures::BytesHeld())),
-        m_LongestFrame * 1000);
-    EXPECT_LT(highest - ordinary, MostGrowth);
+        rounds, m_Highest, m_Highest - ordinary, m_HighestResident,
+        Mebibytes(static_cast<double>(WebPictures::BytesHeld())), m_LongestFrame * 1000);
+    EXPECT_LT(m_Highest - ordinary, MostGrowth);
+    EXPECT_LT(m_LongestFrame, LongestFrame);
     EXPECT_GT(CountLogged("Image Download error: "), 0);
 }
 

@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "platform/core/Memory.h"
 #include "platform/render/Bitmap.h"
 #include "support/CraftedPictures.h"
 
@@ -40,6 +43,27 @@ std::string OrangePng(const PngForm& form, int width, int height) {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return bytes;
+}
+
+/// A line of /proc/self/status, such as "VmHWM", in bytes.
+double StatusBytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stod(line.substr(field.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+/// How far the resident size rises above what it is now, while `work` runs. Linux lets a process set its peak back to
+/// its present size.
+template <class Work>
+std::optional<double> PeakGrowth(Work work) {
+    ReturnFreedMemory();
+    if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush)) return std::nullopt;
+    const double before = StatusBytes("VmRSS");
+    work();
+    return StatusBytes("VmHWM") - before;
 }
 
 }  // namespace
@@ -106,4 +130,44 @@ TEST(BitmapTest, ShrinkingAveragesTheColoursOfWhatCanBeSeen) {
     for (int x = 0; x < 4; x += 2) picture.At(x, 0) = picture.At(x, 1) = {255, 0, 0, 255};
     const Bitmap shrunk = picture.Shrunk({1, 1});
     EXPECT_EQ(shrunk.At(0, 0), Pixel(255, 0, 0, 127));
+}
+
+TEST(BitmapTest, ALargePictureIsNeverUnpackedWholeWhenItIsScaledDown) {
+    constexpr int Side = 2048;
+    constexpr double Whole = Side * Side * sizeof(Pixel), Most = Whole / 8;
+    for (const std::string& bytes : {RowByRowPng(Side, Side), RowByRowJpeg(Side, Side)}) {
+        std::optional<Bitmap> bitmap;
+        const auto growth = PeakGrowth([&] { bitmap = Bitmap::Decode(bytes, Side, {64, 64}); });
+        if (!growth) GTEST_SKIP() << "the peak of the resident size cannot be set back here";
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(bitmap->Width(), 64);
+        EXPECT_LT(*growth, Most) << (bytes.starts_with("\x89PNG") ? "PNG" : "JPEG");
+    }
+}
+
+TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        /// Empty when it is read.
+        std::string error;
+        double mostSeconds = PictureFile::MostSeconds;
+    };
+    const Case cases[] = {
+        {"a thousand scans", ManyScanJpeg(1024, 1000), "it has more than 100 scans"},
+        {"a gigabyte of zeros after the last row", OverflowingPng(1LL << 30),
+         "its picture data goes on past its last row"},
+        {"a gigabyte of text", TalkativePng(129, 8 << 20), ""},
+        {"a PNG beyond its time", RowByRowPng(2048, 2048), "it is too costly to decode, as it takes more than 0 s", 0},
+        {"a JPEG beyond its time", RowByRowJpeg(2048, 2048), "it is too costly to decode, as it takes more than 0 s",
+         0},
+        {"a sound progressive JPEG", RowByRowJpeg(1024, 1024, true), ""},
+    };
+    for (const Case& test : cases) {
+        PictureFile file(test.bytes);
+        std::string error;
+        const auto bitmap = file.Decode({64, 64}, error, test.mostSeconds);
+        EXPECT_EQ(error, test.error) << test.name;
+        EXPECT_EQ(bitmap.has_value(), test.error.empty()) << test.name;
+    }
 }

@@ -21,6 +21,14 @@ std::string OverflowingPng(long long zeros);
 /// `textBytes` bytes.
 std::string TalkativePng(int chunks, int textBytes);
 
+/// A PNG of an orange field, in one of the forms that other encoders write, with libpng's own numbers for its colour
+/// type, bit depth and interlacing.
+struct PngForm {
+    const char* name;
+    int colourType, bitDepth, interlace;
+};
+std::string OrangePng(const PngForm& form, int width, int height);
+
 /// A PNG or JPEG of `width` by `height` of one colour, encoded a row at a time, so that making it takes no memory of
 /// the picture's size.
 std::string RowByRowPng(int width, int height);

@@ -9,42 +9,6 @@
 
 namespace {
 
-/// A PNG of an orange field, in one of the forms that other encoders write.
-struct PngForm {
-    const char* name;
-    int colourType, bitDepth, interlace;
-};
-
-std::string OrangePng(const PngForm& form, int width, int height) {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp writer, png_bytep data, size_t length) {
-            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<char*>(data), length);
-        },
-        nullptr);
-    png_set_IHDR(png, info, width, height, form.bitDepth, form.colourType, form.interlace, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    const png_color palette[] = {{240, 150, 30}};
-    if (form.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 1);
-    png_write_info(png, info);
-    const int channels = png_get_channels(png, info);
-    const int bytesPerSample = form.bitDepth / 8;
-    std::vector<png_byte> row(static_cast<size_t>(width) * channels * bytesPerSample);
-    const std::vector<png_byte> samples = form.colourType == PNG_COLOR_TYPE_PALETTE ? std::vector<png_byte>{0}
-                                          : form.colourType & PNG_COLOR_MASK_COLOR
-                                              ? std::vector<png_byte>{240, 150, 30, 255}
-                                              : std::vector<png_byte>{150, 255};
-    for (size_t at = 0; at < row.size(); ++at) row[at] = samples[at / bytesPerSample % channels];
-    std::vector<png_bytep> rows(static_cast<size_t>(height), row.data());
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
-}
-
 /// A line of /proc/self/status, such as "VmHWM", in bytes.
 double StatusBytes(std::string_view field) {
     std::ifstream status("/proc/self/status");

@@ -79,10 +79,13 @@ class Game {
 public:
     Game() : m_Engine({.dataFolder = m_Folder.Path(), .seed = 1}) {
         m_Driver.Play("give regular\ngive ArcticUnlocked 1\ngive AztecUnlocked 1\ngive SpookyTownUnlocked 1");
+        // Making the server's pictures is no part of the launch.
+        const Stopwatch serving;
         ServeLargePictures(m_Server);
+        const double servingSeconds = serving.Seconds();
         GameScenes::Launch({});
         LoadInRealTime();
-        m_LaunchSeconds = m_SinceLaunch.Seconds();
+        m_LaunchSeconds = m_SinceLaunch.Seconds() - servingSeconds;
         // Opening the page, and drawing it first, are not what is timed: the pictures start to arrive a while after
         // the main menu shows.
         m_Driver.Play("tap MoreGamesButton\nwait 0.2");

@@ -148,11 +148,8 @@ Turns turns;
 
 /// Its share of the budget, when the header allows it to be decoded at all.
 std::optional<Share> Admit(const PictureFile& file, PictureSize fit, std::string& error) {
-    const auto size = file.Size();
-    if (!size || size->IsEmpty()) {
-        error = file.Refusal().empty() ? "it is not a picture" : file.Refusal();
-        return std::nullopt;
-    }
+    const auto size = file.Size(error);
+    if (!size) return std::nullopt;
     if (std::max(size->width, size->height) > WebPictures::LongestSide) {
         error = fmt::format("it is {}x{}, and a side may be at most {}", size->width, size->height,
                             WebPictures::LongestSide);

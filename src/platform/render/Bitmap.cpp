@@ -415,16 +415,17 @@ std::optional<PictureSize> PictureFile::Size() const {
     return m_Reader ? m_Reader->Size() : std::nullopt;
 }
 
-std::string PictureFile::Refusal() const {
-    return m_Reader ? m_Reader->refusal : "";
+std::optional<PictureSize> PictureFile::Size(std::string& error) const {
+    const auto size = Size();
+    if (size && !size->IsEmpty()) return size;
+    const bool isRefused = m_Reader && !m_Reader->refusal.empty();
+    error = isRefused ? m_Reader->refusal : "it is not a picture";
+    return std::nullopt;
 }
 
 std::optional<Bitmap> PictureFile::Decode(PictureSize fit, std::string& error, double mostSeconds) {
-    const auto size = Size();
-    if (!size || size->IsEmpty()) {
-        error = Refusal().empty() ? "it is not a picture" : Refusal();
-        return std::nullopt;
-    }
+    const auto size = Size(error);
+    if (!size) return std::nullopt;
     m_Reader->StartClock(mostSeconds);
     auto bitmap = m_Reader->Read(Bitmap::Fitted(*size, fit));
     if (!bitmap) error = m_Reader->refusal.empty() ? "the picture is damaged" : m_Reader->refusal;

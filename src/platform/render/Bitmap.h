@@ -46,8 +46,9 @@ public:
 
     /// As the header declares it; none when the bytes are neither format or their header is damaged.
     std::optional<PictureSize> Size() const;
-    /// Why the header could not be read, when it was given up as too costly; empty otherwise.
-    std::string Refusal() const;
+    /// The same when it declares a picture that is not empty; otherwise none, with the reason in `error`: that it is
+    /// not a picture, or why its header was given up as too costly to read.
+    std::optional<PictureSize> Size(std::string& error) const;
     /// Unpacks it, scaled down to `fit` while it is unpacked, as Bitmap::Decode does; none, with the reason in
     /// `error`, when it is damaged or costs more than the bounds above (`mostSeconds` for the time).
     std::optional<Bitmap> Decode(PictureSize fit, std::string& error, double mostSeconds = MostSeconds);

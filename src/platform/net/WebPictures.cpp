@@ -19,7 +19,7 @@
 #include "platform/storage/Files.h"
 
 /// One picture's bytes and their decoding. The frame's thread reads the header as it makes the job; the worker
-/// decodes it and then marks it done, after which the frame's thread alone looks at it again.
+/// decodes it, after which the frame's thread alone looks at it again.
 class WebPictures::Job {
 public:
     Job(std::string bytes, PictureSize fit) : m_Bytes(std::move(bytes)), m_File(m_Bytes), m_Fit(fit) {}
@@ -33,11 +33,9 @@ public:
     void Run() {
         m_Pixels = m_File.Decode(m_Fit, m_Error);
         std::string().swap(m_Bytes);
-        m_Done.store(true, std::memory_order_release);
     }
-    bool IsDone() const { return m_Done.load(std::memory_order_acquire); }
 
-    /// Once done.
+    /// Once it has run.
     std::optional<Bitmap>& Pixels() { return m_Pixels; }
     const std::string& Error() const { return m_Error; }
 
@@ -47,7 +45,6 @@ private:
     const PictureSize m_Fit;
     std::optional<Bitmap> m_Pixels;
     std::string m_Error;
-    std::atomic<bool> m_Done = false;
 };
 
 namespace {
@@ -99,13 +96,6 @@ public:
         m_Woken.notify_one();
     }
 
-    /// Decodes the job unless it has been given up by then.
-    void Decode(const std::shared_ptr<WebPictures::Job>& job) {
-        Add([weak = std::weak_ptr(job)] {
-            if (const auto wanted = weak.lock()) wanted->Run();
-        });
-    }
-
 private:
     static std::shared_ptr<Worker> Start() {
         auto worker = std::make_shared<Worker>();
@@ -145,6 +135,16 @@ struct Turns {
 };
 
 Turns turns;
+
+/// Runs the task on the worker, and waits frame by frame for its end. The task runs on even if the wait is given up.
+Routine Away(Worker::Task task) {
+    const auto isDone = std::make_shared<std::atomic<bool>>(false);
+    Worker::Instance().Add([task = std::move(task), isDone] {
+        task();
+        isDone->store(true, std::memory_order_release);
+    });
+    while (!isDone->load(std::memory_order_acquire)) co_await NextFrame();
+}
 
 /// Its share of the budget, when the header allows it to be decoded at all.
 std::optional<Share> Admit(const PictureFile& file, PictureSize fit, std::string& error) {
@@ -228,18 +228,10 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
 }
 
 Routine WebPictures::Store(std::filesystem::path file, std::string png) {
-    struct Written {
-        std::optional<std::string> failure;
-        std::atomic<bool> isDone = false;
-    };
-    const auto written = std::make_shared<Written>();
+    const auto failure = std::make_shared<std::optional<std::string>>();
     // Syncing the file alone can take longer than a frame.
-    Worker::Instance().Add([written, file, png = std::move(png)] {
-        written->failure = Files::WriteAway(file, png);
-        written->isDone.store(true, std::memory_order_release);
-    });
-    while (!written->isDone.load(std::memory_order_acquire)) co_await NextFrame();
-    if (written->failure) Log::Error("{}", *written->failure);
+    co_await Away([failure, file, png = std::move(png)] { *failure = Files::WriteAway(file, png); });
+    if (*failure) Log::Error("{}", **failure);
 }
 
 bool WebPictures::IsPausing(const std::string& source) {
@@ -254,8 +246,10 @@ size_t WebPictures::BytesHeld() {
 Routine WebPictures::Make(std::shared_ptr<Job> job, std::shared_ptr<Result> result) {
     auto share = Admit(job->File(), job->Fit(), result->error);
     if (!share) co_return;
-    Worker::Instance().Decode(job);
-    while (!job->IsDone()) co_await NextFrame();
+    // Decoded unless it has been given up by then.
+    co_await Away([weak = std::weak_ptr(job)] {
+        if (const auto wanted = weak.lock()) wanted->Run();
+    });
     auto& pixels = job->Pixels();
     if (!pixels) {
         result->error = job->Error();

@@ -162,12 +162,14 @@ private:
     [[noreturn]] static void Leave(png_structp png, png_const_charp) { png_longjmp(png, 1); }
     static void Ignore(png_structp, png_const_charp) {}
 
-    [[noreturn]] void Refuse(std::string reason) {
-        refusal = std::move(reason);
+    /// Neither holds a text of its own when png_error jumps out of it, past any destructor.
+    [[noreturn]] void Refuse(std::string_view reason) {
+        refusal = reason;
         png_error(m_Png, "refused");
     }
     void RefuseIfOverdue() {
-        if (std::string reason = Overdue(); !reason.empty()) Refuse(std::move(reason));
+        refusal = Overdue();
+        if (!refusal.empty()) png_error(m_Png, "refused");
     }
     /// Whether libpng has delivered every row, and reads on only to finish the compressed data.
     bool IsPastLastRow() const {

@@ -1,6 +1,7 @@
 #include "platform/core/Secrets.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -24,19 +25,12 @@ struct Unit {
     bool isControl = false;
 };
 
+/// Exactly so many hexadecimal digits, in either case.
 std::optional<unsigned> Hex(std::string_view text, size_t at, size_t digits) {
     if (at + digits > text.size()) return std::nullopt;
     unsigned value = 0;
-    for (const char digit : text.substr(at, digits)) {
-        const int lower = digit | 0x20;
-        if (digit >= '0' && digit <= '9') {
-            value = value * 16 + static_cast<unsigned>(digit - '0');
-        } else if (lower >= 'a' && lower <= 'f') {
-            value = value * 16 + static_cast<unsigned>(lower - 'a' + 10);
-        } else {
-            return std::nullopt;
-        }
-    }
+    const char* end = text.data() + at + digits;
+    if (std::from_chars(text.data() + at, end, value, 16).ptr != end) return std::nullopt;
     return value;
 }
 

@@ -25,10 +25,9 @@ bool ShowsSomething(const Widget& widget, const Placement& placement) {
     return dynamic_cast<const PointerArea*>(&widget) || dynamic_cast<const ModelStage*>(&widget);
 }
 
-void LabelButtonsAround(const Text& text, std::vector<WidgetInfo>& widgets) {
+void LabelButtonsAround(const Text& text, const std::string& label, std::vector<WidgetInfo>& widgets) {
     for (WidgetInfo& info : widgets) {
-        if (info.isButton && info.label.empty() && text.Object().IsWithin(*info.object))
-            info.label = Secrets::Mask(text.text);
+        if (info.isButton && info.label.empty() && text.Object().IsWithin(*info.object)) info.label = label;
     }
 }
 
@@ -80,7 +79,7 @@ std::vector<WidgetInfo> Canvas::VisibleWidgets() {
         if (text) {
             // As it is drawn.
             info.label = Secrets::Mask(text->text);
-            LabelButtonsAround(*text, widgets);
+            LabelButtonsAround(*text, info.label, widgets);
         }
     });
     return widgets;

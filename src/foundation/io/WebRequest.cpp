@@ -8,19 +8,19 @@
 
 namespace {
 
-void Convert(const HttpRequest& reply, std::string& text) {
+/// From a reply that arrived; `error` says why it gives no result.
+void Convert(const HttpRequest& reply, const WebPictures::Result&, std::string& text, std::string&) {
     text = reply.Body();
 }
-void Convert(const HttpRequest& reply, Bytes& bytes) {
+void Convert(const HttpRequest& reply, const WebPictures::Result&, Bytes& bytes, std::string&) {
     bytes.assign(reply.Body().begin(), reply.Body().end());
 }
-void Convert(const HttpRequest&, std::shared_ptr<const Texture>&) {}
 /// A picture has been decoded by then, away from the frame.
-void Convert(const WebPictures::Result& decoded, std::shared_ptr<const Texture>& texture, std::string& error) {
+void Convert(const HttpRequest&, const WebPictures::Result& decoded, std::shared_ptr<const Texture>& texture,
+             std::string& error) {
     texture = decoded.picture;
     if (!texture) error = fmt::format("the reply is not a picture, as {}", decoded.error);
 }
-void Convert(const WebPictures::Result&, auto&, std::string&) {}
 
 template <class Result>
 void Deliver(const WebRequest::Callback<Result>& done, const std::string& url, const HttpRequest& reply,
@@ -28,8 +28,7 @@ void Deliver(const WebRequest::Callback<Result>& done, const std::string& url, c
     if (!done) return;
     Result result;
     std::string error = reply.Error();
-    if (error.empty()) Convert(reply, result);
-    if (error.empty()) Convert(decoded, result, error);
+    if (error.empty()) Convert(reply, decoded, result, error);
     if (!error.empty()) FileLogger::LogErrorToFile("Web request failed @\"{0}\"\n{1}", Url::ForLog(url), error);
     Guard([&] { done(url, result, !error.empty()); });
 }

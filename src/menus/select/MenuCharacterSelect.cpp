@@ -28,7 +28,6 @@ constexpr int PrizeCharacterId = 10;
 constexpr std::array GliderOfBoard{0, 1, 2, 6, 8};
 
 constexpr float CharacterHeight = -85;
-constexpr float BoardHolderScale = 0.8f;
 constexpr float BoardHeight = -60;
 constexpr float ModelDepth = -60;
 constexpr int IdleClips = 4;
@@ -240,7 +239,6 @@ void MenuCharacterSelect::MakeBike(int id, int costume) {
     if (id < std::ssize(GliderOfBoard)) prevGliderSelected = GliderOfBoard[id];
     bikeOrCharacter = &ShowModel::MakeBoard(id, *CharacterBikeHolder);
     PlaceModel(BoardHeight);
-    CharacterBikeHolder->SetLocalScale(Vec3(BoardHolderScale));
 }
 
 void MenuCharacterSelect::PlaceModel(float height) const {

@@ -321,7 +321,8 @@ private:
     void CheckGrindCurve(float dt);
     void UpdateLeanCamera(float dTime);
     void ShadowUpdate();
-    void PlaceShadow(const RayHit& ground, float lift);
+    /// Casts the shadow's ray down from the runner and lays the shadow on the ground it meets, `lift` above it.
+    std::optional<RayHit> DropShadow(float lift);
     void UpdateStumble();
     void SmoothTiltingStart();
 

@@ -97,25 +97,26 @@ void GamePlayer::CheckGrindCurve(float dt) {
 void GamePlayer::UpdateLeanCamera(float dTime) {
     lerpCameraX = Lerp(lerpCameraX, playerMovement->m_tilt * CameraLeanShare, dTime * CameraLeanDamping);
     gameCamera->cameraTarget->Move(Axis::Right * lerpCameraX * CameraLeanShare);
-    const Vec3 feet = PlayerTransform->Position();
-    const auto ground = Physics::Raycast(feet + Axis::Up * RAY_HEIGHT, Axis::Down, 100, m_ShadowCollisionMask);
-    if (!ground) return m_PlayerShadow->SetPosition({feet.x, 0, feet.z});
-    PlaceShadow(*ground, ShadowLift);
+    DropShadow(ShadowLift);
 }
 
 void GamePlayer::ShadowUpdate() {
-    const Vec3 feet = PlayerTransform->Position();
-    shadowRay = Physics::Raycast(feet + Axis::Up * RAY_HEIGHT, Axis::Down, 100, m_ShadowCollisionMask);
-    if (!shadowRay) return m_PlayerShadow->SetPosition({feet.x, 0, feet.z});
     // The blob's model stands clear of the ground by itself.
-    PlaceShadow(*shadowRay, 0);
-    CheckSpeedLane();
+    shadowRay = DropShadow(0);
+    if (shadowRay) CheckSpeedLane();
 }
 
-void GamePlayer::PlaceShadow(const RayHit& ground, float lift) {
-    m_PlayerShadow->SetPosition(ground.point + Axis::Up * lift);
-    m_PlayerShadow->SetLocalScale(shadowScale * (ground.distance - RAY_HEIGHT + 1));
-    m_PlayerShadow->SetRotation(Quat(Axis::Up, ground.normal));
+std::optional<RayHit> GamePlayer::DropShadow(float lift) {
+    const Vec3 feet = PlayerTransform->Position();
+    const auto ground = Physics::Raycast(feet + Axis::Up * RAY_HEIGHT, Axis::Down, 100, m_ShadowCollisionMask);
+    if (!ground) {
+        m_PlayerShadow->SetPosition({feet.x, 0, feet.z});
+    } else {
+        m_PlayerShadow->SetPosition(ground->point + Axis::Up * lift);
+        m_PlayerShadow->SetLocalScale(shadowScale * (ground->distance - RAY_HEIGHT + 1));
+        m_PlayerShadow->SetRotation(Quat(Axis::Up, ground->normal));
+    }
+    return ground;
 }
 
 void GamePlayer::Stumble(bool leftOrRight, bool playAnim) {

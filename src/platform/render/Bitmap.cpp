@@ -1,15 +1,18 @@
 #include "platform/render/Bitmap.h"
 
-#include <chrono>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 #include <png.h>
 
 #include "platform/core/Math.h"
@@ -100,24 +103,32 @@ public:
     virtual std::optional<Bitmap::Size> Size() const = 0;
     virtual std::optional<Bitmap> Read(Bitmap::Size target) = 0;
 
+    /// On the thread that goes on to read.
     void StartClock(double mostSeconds) {
         m_MostSeconds = mostSeconds;
-        m_Deadline =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mostSeconds));
+        m_Deadline = ThreadSeconds() + mostSeconds;
     }
     /// The reason when it has taken too long; empty otherwise.
     std::string Overdue() const {
-        if (Clock::now() <= m_Deadline) return {};
+        if (ThreadSeconds() <= m_Deadline) return {};
         return fmt::format("it is too costly to decode, as it takes more than {:g} s", m_MostSeconds);
     }
 
     std::string refusal;
+    /// The first of what the library said of a fault that it read past.
+    std::string warning;
 
 private:
-    using Clock = std::chrono::steady_clock;
+    /// The processor time that this thread has taken: on a busy machine, the time it waits for its turn is not the
+    /// picture's cost.
+    static double ThreadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
 
     double m_MostSeconds = MostSeconds;
-    Clock::time_point m_Deadline = Clock::time_point::max();
+    double m_Deadline = 0;
 };
 
 namespace {
@@ -285,6 +296,7 @@ private:
     struct Errors {
         jpeg_error_mgr manager;
         std::jmp_buf jump;
+        JpegReader* reader;
     };
     struct Progress {
         jpeg_progress_mgr manager;
@@ -292,6 +304,22 @@ private:
     };
 
     [[noreturn]] static void Leave(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); }
+
+    /// libjpeg reads past a fault as best it can. Data that ends early it makes up as grey, so such a picture is
+    /// refused while rows are still to come; of any other fault, the first is kept to be told.
+    static void Warn(j_common_ptr info, int level) {
+        if (level >= 0) return;
+        JpegReader& reader = *reinterpret_cast<Errors*>(info->err)->reader;
+        const int code = info->err->msg_code;
+        if (reader.m_IsUnpacking && !reader.m_HasAllRows && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
+            reader.refusal = "its data ends before its last row";
+            Leave(info);
+        }
+        if (!reader.warning.empty()) return;
+        std::array<char, JMSG_LENGTH_MAX> message{};
+        info->err->format_message(info, message.data());
+        reader.warning = message.data();
+    }
 
     /// libjpeg calls it between rows and scans. Its own advice for files from outside is to bound the scans: a
     /// progressive file may hold any number of them, and each goes over the whole picture again.
@@ -308,11 +336,12 @@ private:
     static bool Open(JpegReader& reader) {
         reader.m_Info.err = jpeg_std_error(&reader.m_Errors.manager);
         reader.m_Errors.manager.error_exit = Leave;
-        reader.m_Errors.manager.output_message = [](j_common_ptr) {};
-        if (setjmp(reader.m_Errors.jump) != 0) return false;
-        jpeg_create_decompress(&reader.m_Info);
+        reader.m_Errors.manager.emit_message = Warn;
+        reader.m_Errors.reader = &reader;
         reader.m_Progress.manager.progress_monitor = Watch;
         reader.m_Progress.reader = &reader;
+        if (setjmp(reader.m_Errors.jump) != 0) return false;
+        jpeg_create_decompress(&reader.m_Info);
         reader.m_Info.progress = &reader.m_Progress.manager;
         jpeg_mem_src(&reader.m_Info, reinterpret_cast<const unsigned char*>(reader.m_Bytes.data()),
                      static_cast<unsigned long>(reader.m_Bytes.size()));
@@ -328,12 +357,14 @@ private:
     static bool Unpack(JpegReader& reader, Pixel* pixels) {
         if (setjmp(reader.m_Errors.jump) != 0) return false;
         jpeg_decompress_struct& info = reader.m_Info;
+        reader.m_IsUnpacking = true;
         jpeg_start_decompress(&info);
         while (info.output_scanline < info.output_height) {
             JSAMPROW row =
                 reinterpret_cast<JSAMPROW>(pixels + static_cast<size_t>(info.output_scanline) * info.output_width);
             jpeg_read_scanlines(&info, &row, 1);
         }
+        reader.m_HasAllRows = true;
         jpeg_finish_decompress(&info);
         return true;
     }
@@ -357,7 +388,7 @@ private:
     Errors m_Errors{};
     Progress m_Progress{};
     std::string_view m_Bytes;
-    bool m_IsOpen = false;
+    bool m_IsOpen = false, m_IsUnpacking = false, m_HasAllRows = false;
 };
 
 /// Takes the surface over.
@@ -431,6 +462,7 @@ std::optional<Bitmap> PictureFile::Decode(PictureSize fit, std::string& error, d
     m_Reader->StartClock(mostSeconds);
     auto bitmap = m_Reader->Read(Bitmap::Fitted(*size, fit));
     if (!bitmap) error = m_Reader->refusal.empty() ? "the picture is damaged" : m_Reader->refusal;
+    if (bitmap) m_Warning = std::move(m_Reader->warning);
     // Its libraries' state goes with it, now rather than with the file.
     m_Reader.reset();
     return bitmap;

@@ -31,12 +31,13 @@ class Bitmap;
 /// A PNG or JPEG file in memory whose header has been read, to be unpacked later, once, on any one thread at a time.
 /// The bytes must outlive it. Unpacking is bounded by the libraries' own means, so that a small file cannot cost
 /// minutes or gigabytes: a JPEG may have so many scans, a PNG keeps no text or other chunks and reads nothing after
-/// its last row, and either is given up after so long.
+/// its last row, and either is given up after so much of the processor's time.
 class PictureFile {
 public:
     /// An ordinary progressive JPEG has about ten.
     static constexpr int MostScans = 100;
-    /// In seconds, for unpacking one picture.
+    /// In seconds of the unpacking thread's processor time, for one picture; the time it waits for its turn on a busy
+    /// machine is not counted.
     static constexpr double MostSeconds = 2;
 
     explicit PictureFile(std::string_view bytes);
@@ -52,11 +53,15 @@ public:
     /// Unpacks it, scaled down to `fit` while it is unpacked, as Bitmap::Decode does; none, with the reason in
     /// `error`, when it is damaged or costs more than the bounds above (`mostSeconds` for the time).
     std::optional<Bitmap> Decode(PictureSize fit, std::string& error, double mostSeconds = MostSeconds);
+    /// Once it has been unpacked: what the decoder said of a fault that it read past, such as stray bytes; empty when
+    /// it said nothing. A JPEG whose data ends before its last row is refused instead, as a PNG is.
+    const std::string& Warning() const { return m_Warning; }
 
     class Reader;
 
 private:
     std::unique_ptr<Reader> m_Reader;
+    std::string m_Warning;
 };
 
 /// A picture in memory, top row first.

@@ -1,7 +1,12 @@
+#include <atomic>
+#include <ctime>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sched.h>
 
 #include "platform/core/Memory.h"
 #include "platform/render/Bitmap.h"
@@ -28,6 +33,18 @@ std::optional<double> PeakGrowth(Work work) {
     const double before = StatusBytes("VmRSS");
     work();
     return StatusBytes("VmHWM") - before;
+}
+
+/// The first half of the bytes, as a download that was cut short gives them.
+std::string Half(const std::string& bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+/// The processor time that this thread has taken, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -126,6 +143,11 @@ TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries
         {"a JPEG beyond its time", RowByRowJpeg(2048, 2048), "it is too costly to decode, as it takes more than 0 s",
          0},
         {"a sound progressive JPEG", RowByRowJpeg(1024, 1024, true), ""},
+        // A hundred scans of 8192 by 8192 take some 6 s of work, which no other bound stops.
+        {"a JPEG that costs too much work", ManyScanJpeg(8192, 100),
+         "it is too costly to decode, as it takes more than 2 s"},
+        {"half a JPEG", Half(RowByRowJpeg(2048, 2048)), "its data ends before its last row"},
+        {"half a progressive JPEG", Half(RowByRowJpeg(2048, 2048, true)), "its data ends before its last row"},
     };
     for (const Case& test : cases) {
         PictureFile file(test.bytes);
@@ -134,4 +156,50 @@ TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries
         EXPECT_EQ(error, test.error) << test.name;
         EXPECT_EQ(bitmap.has_value(), test.error.empty()) << test.name;
     }
+}
+
+TEST(BitmapTest, AFaultThatTheJpegDecoderReadsPastIsToldAndThePictureKept) {
+    const std::string sound = Bitmap(64, 48, {240, 150, 30, 255}).EncodeJpeg();
+    // After the first segment, which follows the start marker.
+    const size_t second = 4 + (static_cast<unsigned char>(sound[4]) << 8 | static_cast<unsigned char>(sound[5]));
+    const std::string strayBytes = sound.substr(0, second) + "abc" + sound.substr(second);
+    for (const auto& [bytes, warning] : {std::pair{sound, ""}, {strayBytes, "Corrupt JPEG data: 3 extraneous bytes"}}) {
+        PictureFile file(bytes);
+        std::string error;
+        const auto bitmap = file.Decode({}, error);
+        ASSERT_TRUE(bitmap) << error;
+        EXPECT_NEAR(bitmap->At(32, 24).g, 150, 6);
+        EXPECT_TRUE(file.Warning().starts_with(warning)) << file.Warning();
+        EXPECT_EQ(file.Warning().empty(), std::string_view(warning).empty());
+    }
+}
+
+TEST(BitmapTest, TheTimeThatADecodingWaitsForItsTurnIsNotCountedAgainstIt) {
+    // All on one core, which five busy threads share with the decoding: it takes six times as long as its work.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) GTEST_SKIP() << "this thread cannot be kept to one core";
+    const std::string bytes = ManyScanJpeg(1024, 90);
+    const auto decode = [&](double mostSeconds) {
+        PictureFile file(bytes);
+        std::string error;
+        const double start = ThreadSeconds();
+        const bool isDecoded = file.Decode({64, 64}, error, mostSeconds).has_value();
+        EXPECT_EQ(error, "");
+        return isDecoded ? ThreadSeconds() - start : 0;
+    };
+    const double work = decode(PictureFile::MostSeconds);
+    ASSERT_GT(work, 0);
+
+    std::atomic<bool> isDone = false;
+    std::vector<std::jthread> busy;
+    for (int thread = 0; thread < 5; ++thread) {
+        busy.emplace_back([&] {
+            while (!isDone.load(std::memory_order_relaxed)) {
+            }
+        });
+    }
+    EXPECT_GT(decode(2 * work), 0);
+    isDone = true;
 }

@@ -21,16 +21,17 @@ protected:
     static QLHouseAdManager& HouseAds() { return *QLHouseAdManager::Instance(); }
     static const std::vector<QLHouseAd::Shared>& Tiled() { return Menus().m_MoreGames->Adverts(); }
 
-    /// A feed of games whose slots are "s0", "s1"..., each with an image of its own address.
-    std::string GamesFeed(int count, const std::string& image) const {
+    /// A feed of games whose slots are "s0", "s1"..., each with an image of its own address unless they share one.
+    std::string GamesFeed(int count, const std::string& image, bool isShared = false) const {
         std::vector<Json> slots;
         slots.reserve(count);
         for (int slot = 0; slot < count; ++slot) {
-            slots.push_back(Json::Object({{"slotid", fmt::format("s{}", slot)},
-                                          {"adurl", fmt::format("com.game{}", slot)},
-                                          {"updatetime", 12},
-                                          {"active", true},
-                                          {"imgurl", m_Server.Url(fmt::format("{}?{}", image, slot))}}));
+            slots.push_back(
+                Json::Object({{"slotid", fmt::format("s{}", slot)},
+                              {"adurl", fmt::format("com.game{}", slot)},
+                              {"updatetime", 12},
+                              {"active", true},
+                              {"imgurl", m_Server.Url(isShared ? image : fmt::format("{}?{}", image, slot))}}));
         }
         return Json::Object({{"slots", Json::Array(std::move(slots))}}).Dump();
     }
@@ -92,6 +93,18 @@ TEST_F(ServerPicturesTest, TilesKeepTheirPicturesAtTheSizeTheyAreDrawnAt) {
     EXPECT_EQ(sizeOf(*Tiled()[1]), PictureSize(134, 101));
     EXPECT_EQ(Bitmap::SizeOf(Files::Read(Cached("s112.png")).value()), PictureSize(134, 101));
     for (const auto& advert : Tiled() | std::views::drop(1)) EXPECT_EQ(sizeOf(*advert), sizeOf(*Tiled()[1]));
+}
+
+TEST_F(ServerPicturesTest, TilesThatShowOneAddressShareOneDownloadAndItsPicture) {
+    m_Server.Answer("/one.jpg", {.body = Bitmap(2048, 1536, {240, 150, 30, 255}).EncodeJpeg()});
+    m_Server.Answer(GamesPath, {.body = GamesFeed(Tiles, "/one.jpg", true)});
+    LaunchAsRegular();
+    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }, 60));
+    // The first tile, which is larger, has a download of its own.
+    EXPECT_EQ(CountRequests("/one.jpg"), 2);
+    EXPECT_EQ(Tiled()[1]->image.get(), Tiled().back()->image.get());
+    EXPECT_NE(Tiled()[0]->image.get(), Tiled()[1]->image.get());
+    EXPECT_TRUE(WaitUntil([this] { return Files::Exists(Cached(fmt::format("s{}12.png", Tiles - 1))); }));
 }
 
 TEST_F(ServerPicturesTest, ThePicturesOfAllAdvertsStayWithinOneBudget) {

@@ -75,9 +75,8 @@ void WebRequest::DownloadDataAndSaveToLocation(const std::string& url, const std
 void WebRequest::DownloadImageAndSaveToLocation(const std::string& url, const std::filesystem::path& path) {
     if (!ValidateURL(url)) return;
     DownloadImage(url, [path](const std::string&, const std::shared_ptr<const Texture>& texture, bool) {
-        if (!texture) return;
-        const std::string png = texture->Pixels().EncodePng();
-        IOUtilities::CreateDataAtPath(path, Bytes(png.begin(), png.end()), true);
+        WebRequest* queue = Instance();
+        if (texture && queue) queue->StartRoutine(WebPictures::Store(path, texture->Pixels()));
     });
 }
 

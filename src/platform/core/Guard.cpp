@@ -2,12 +2,16 @@
 
 #include "platform/core/Log.h"
 
-void ReportException(const std::exception_ptr& exception) {
+std::string DescribeException(const std::exception_ptr& exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& error) {
-        Log::Write(LogLevel::Exception, Log::Format("{}", error.what()));
+        return error.what();
     } catch (...) {
-        Log::Write(LogLevel::Exception, "An exception of unknown type");
+        return "An exception of unknown type";
     }
+}
+
+void ReportException(const std::exception_ptr& exception) {
+    Log::Write(LogLevel::Exception, Log::Format("{}", DescribeException(exception)));
 }

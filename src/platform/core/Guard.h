@@ -1,7 +1,10 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
+/// What an exception says: its message, or that its type is unknown.
+std::string DescribeException(const std::exception_ptr& exception);
 /// Logs an exception that ended a callback or a routine.
 void ReportException(const std::exception_ptr& exception);
 

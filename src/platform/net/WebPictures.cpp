@@ -1,13 +1,6 @@
 #include "platform/net/WebPictures.h"
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <map>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -16,6 +9,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Worker.h"
 #include "platform/storage/Files.h"
 
 /// One picture's bytes and their decoding. The frame's thread reads the header as it makes the job; the worker
@@ -32,19 +26,21 @@ public:
     /// Decodes it, and lets the bytes go at once.
     void Run() {
         m_Pixels = m_File.Decode(m_Fit, m_Error);
+        m_Warning = m_File.Warning();
         std::string().swap(m_Bytes);
     }
 
     /// Once it has run.
     std::optional<Bitmap>& Pixels() { return m_Pixels; }
     const std::string& Error() const { return m_Error; }
+    const std::string& Warning() const { return m_Warning; }
 
 private:
     std::string m_Bytes;
     PictureFile m_File;
     const PictureSize m_Fit;
     std::optional<Bitmap> m_Pixels;
-    std::string m_Error;
+    std::string m_Error, m_Warning;
 };
 
 namespace {
@@ -76,51 +72,6 @@ struct HeldPicture {
     Share share;
 };
 
-/// Decodes pictures one after another on a thread of its own, which the frame polls. Quitting does not wait for it:
-/// it keeps itself alive through its own share of this state, and touches nothing else, so a picture still being
-/// decoded at the end is simply abandoned.
-class Worker {
-public:
-    using Task = std::function<void()>;
-
-    static Worker& Instance() {
-        static const std::shared_ptr<Worker> worker = Start();
-        return *worker;
-    }
-
-    void Add(Task task) {
-        {
-            const std::lock_guard lock(m_Lock);
-            m_Tasks.push_back(std::move(task));
-        }
-        m_Woken.notify_one();
-    }
-
-private:
-    static std::shared_ptr<Worker> Start() {
-        auto worker = std::make_shared<Worker>();
-        std::thread([worker] { worker->Run(); }).detach();
-        return worker;
-    }
-
-    [[noreturn]] void Run() {
-        for (;;) {
-            Task task;
-            {
-                std::unique_lock lock(m_Lock);
-                m_Woken.wait(lock, [this] { return !m_Tasks.empty(); });
-                task = std::move(m_Tasks.front());
-                m_Tasks.pop_front();
-            }
-            task();
-        }
-    }
-
-    std::mutex m_Lock;
-    std::condition_variable m_Woken;
-    std::deque<Task> m_Tasks;
-};
-
 struct Pause {
     int failures = 0;
     float until = 0;
@@ -136,15 +87,31 @@ struct Turns {
 
 Turns turns;
 
-/// Runs the task on the worker, and waits frame by frame for its end. The task runs on even if the wait is given up.
-Routine Away(Worker::Task task) {
-    const auto isDone = std::make_shared<std::atomic<bool>>(false);
-    Worker::Instance().Add([task = std::move(task), isDone] {
-        task();
-        isDone->store(true, std::memory_order_release);
-    });
-    while (!isDone->load(std::memory_order_acquire)) co_await NextFrame();
-}
+/// A fetch under way, which the fetches that ask for the same address at the same size meanwhile wait for.
+struct Flight {
+    WebPictures::Result result;
+    /// Over, with a result, or given up without one.
+    bool isOver = false, hasResult = false;
+};
+
+/// Marks the flight over as its fetch ends, also when that is given up.
+struct FlightEnd {
+    explicit FlightEnd(std::shared_ptr<Flight> flight) : flight(std::move(flight)) {}
+    FlightEnd(const FlightEnd&) = delete;
+    FlightEnd& operator=(const FlightEnd&) = delete;
+    ~FlightEnd() { flight->isOver = true; }
+
+    std::shared_ptr<Flight> flight;
+};
+
+/// What later fetches of one address at one size can share: the fetch under way, and the picture that the last one
+/// gave while it is in use.
+struct Sharing {
+    std::weak_ptr<Flight> flight;
+    std::weak_ptr<const Texture> picture;
+};
+
+std::map<std::string, Sharing> sharings;
 
 /// Its share of the budget, when the header allows it to be decoded at all.
 std::optional<Share> Admit(const PictureFile& file, PictureSize fit, std::string& error) {
@@ -180,7 +147,7 @@ WebPictures::Picture WebPictures::Decode(std::string_view bytes, PictureSize fit
 
 Routine WebPictures::Decode(std::string bytes, PictureSize fit, std::shared_ptr<Result> result) {
     *result = {};
-    co_await Make(std::make_shared<Job>(std::move(bytes), fit), result);
+    co_await Make(std::make_shared<Job>(std::move(bytes), fit), "", result);
 }
 
 Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result) {
@@ -191,7 +158,7 @@ Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shar
     if (auto bytes = Files::Read(file, LongestFile); !bytes) {
         result->error = "it is too long for a picture, or is not a plain file";
     } else {
-        co_await Make(std::make_shared<Job>(std::move(*bytes), fit), result);
+        co_await Make(std::make_shared<Job>(std::move(*bytes), fit), source, result);
     }
     if (result->picture) {
         pauses.erase(source);
@@ -203,6 +170,51 @@ Routine WebPictures::Load(std::filesystem::path file, PictureSize fit, std::shar
 Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
                            std::shared_ptr<Result> result) {
     *result = {};
+    std::erase_if(sharings, [](const auto& sharing) {
+        return sharing.second.flight.expired() && sharing.second.picture.expired();
+    });
+    const std::string key = fmt::format("{}x{} {}", fit.width, fit.height, url);
+    // The same address at the same size is asked for once: while the picture that it gave is in use, and while a
+    // fetch of it is under way, the others share it. The entry is looked up afresh after each wait.
+    bool isShared = false;
+    while (!isShared) {
+        if ((result->picture = sharings[key].picture.lock())) break;
+        const auto flight = sharings[key].flight.lock();
+        // None is under way, or the one that was has been given up: this one asks.
+        if (!flight || (flight->isOver && !flight->hasResult)) break;
+        while (!flight->isOver) co_await NextFrame();
+        if ((isShared = flight->hasResult)) *result = flight->result;
+    }
+    if (!result->picture && !isShared) {
+        const FlightEnd end{std::make_shared<Flight>()};
+        sharings[key].flight = end.flight;
+        co_await Ask(url, fit, result);
+        end.flight->result = *result;
+        end.flight->hasResult = true;
+        sharings[key].picture = result->picture;
+    }
+    if (!result->picture || cacheFile.empty()) co_return;
+    co_await Store(cacheFile, result->picture->Pixels());
+    pauses.erase(cacheFile.string());
+}
+
+Routine WebPictures::Store(std::filesystem::path file, Bitmap pixels) {
+    const auto png = std::make_shared<std::string>();
+    // A photograph of 512 by 339 takes some 70 ms to encode.
+    co_await Worker::Away([png, pixels = std::move(pixels)] { *png = pixels.EncodePng(); });
+    if (!png->empty()) co_await Worker::Write(std::move(file), std::move(*png));
+}
+
+bool WebPictures::IsPausing(const std::string& source) {
+    const auto pause = pauses.find(source);
+    return pause != pauses.end() && Time::RealNow() < pause->second.until;
+}
+
+size_t WebPictures::BytesHeld() {
+    return held;
+}
+
+Routine WebPictures::Ask(std::string url, PictureSize fit, std::shared_ptr<Result> result) {
     if (IsPausing(url)) {
         result->error = fmt::format("it failed a short while ago, and is asked for again in {:.0f} s",
                                     pauses[url].until - Time::RealNow());
@@ -219,41 +231,29 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
         }
     }
     // The reply goes before the picture is decoded.
-    if (job) co_await Make(std::move(job), result);
+    if (job) co_await Make(std::move(job), url, result);
     if (!result->picture) co_return Failed(url, result->error);
     pauses.erase(url);
-    if (cacheFile.empty()) co_return;
-    co_await Store(cacheFile, result->picture->Pixels().EncodePng());
-    pauses.erase(cacheFile.string());
 }
 
-Routine WebPictures::Store(std::filesystem::path file, std::string png) {
-    const auto failure = std::make_shared<std::optional<std::string>>();
-    // Syncing the file alone can take longer than a frame.
-    co_await Away([failure, file, png = std::move(png)] { *failure = Files::WriteAway(file, png); });
-    if (*failure) Log::Error("{}", **failure);
-}
-
-bool WebPictures::IsPausing(const std::string& source) {
-    const auto pause = pauses.find(source);
-    return pause != pauses.end() && Time::RealNow() < pause->second.until;
-}
-
-size_t WebPictures::BytesHeld() {
-    return held;
-}
-
-Routine WebPictures::Make(std::shared_ptr<Job> job, std::shared_ptr<Result> result) {
+Routine WebPictures::Make(std::shared_ptr<Job> job, std::string source, std::shared_ptr<Result> result) {
     auto share = Admit(job->File(), job->Fit(), result->error);
     if (!share) co_return;
+    const auto failure = std::make_shared<std::string>();
     // Decoded unless it has been given up by then.
-    co_await Away([weak = std::weak_ptr(job)] {
-        if (const auto wanted = weak.lock()) wanted->Run();
-    });
+    co_await Worker::Away(
+        [weak = std::weak_ptr(job)] {
+            if (const auto wanted = weak.lock()) wanted->Run();
+        },
+        failure);
     auto& pixels = job->Pixels();
     if (!pixels) {
-        result->error = job->Error();
+        result->error = failure->empty() ? job->Error() : fmt::format("its decoding failed: {}", *failure);
         co_return;
+    }
+    if (!job->Warning().empty()) {
+        Log::Warning("The picture {} is shown, although its decoder says: {}",
+                     source.empty() ? "from a reply" : Url::ForLog(source), job->Warning());
     }
     co_await WaitForTurn(static_cast<std::int64_t>(pixels->Width()) * pixels->Height());
     result->picture = Hold(std::move(*pixels), std::move(*share));

@@ -52,10 +52,12 @@ public:
     /// while it pauses, it is not read and gives no error.
     static Routine Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result);
     /// Fetches the picture at this address and decodes it away from the frame; then, with a `cacheFile`, stores it
-    /// there as PNG, written away from the frame too. While the address pauses after a failure, it fails at once
-    /// without asking.
+    /// there. While the address pauses after a failure, it fails at once without asking. Fetches of one address at
+    /// one size share one download and its picture: while one is under way, and while the picture is in use.
     static Routine Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
                          std::shared_ptr<Result> result);
+    /// Encodes the pixels as PNG and writes them to the file, both away from the frame, and logs a failure.
+    static Routine Store(std::filesystem::path file, Bitmap pixels);
     /// Whether a fetch of this address, or a load of this file, would fail at once, as it failed a short while ago.
     static bool IsPausing(const std::string& source);
 
@@ -66,10 +68,10 @@ public:
     class Job;
 
 private:
-    /// Decodes it away from the frame and waits for its turn.
-    static Routine Make(std::shared_ptr<Job> job, std::shared_ptr<Result> result);
+    /// Downloads and decodes it, for the fetches that share it.
+    static Routine Ask(std::string url, PictureSize fit, std::shared_ptr<Result> result);
+    /// Decodes it away from the frame and waits for its turn. `source` names it in the log.
+    static Routine Make(std::shared_ptr<Job> job, std::string source, std::shared_ptr<Result> result);
     static Routine WaitForTurn(std::int64_t pixels);
-    /// Writes the file away from the frame.
-    static Routine Store(std::filesystem::path file, std::string png);
     static void Failed(const std::string& source, std::string& error);
 };

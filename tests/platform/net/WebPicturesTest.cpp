@@ -1,10 +1,41 @@
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <thread>
+
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include "platform/net/WebPictures.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Worker.h"
+#include "platform/storage/Files.h"
 #include "support/CraftedPictures.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+/// While it is not 0, blocks of at least so many bytes are refused to every thread but the main one, as a machine
+/// that is short of memory refuses them.
+std::atomic<size_t> refusedFrom = 0;
+const std::thread::id mainThread = std::this_thread::get_id();
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    const size_t refused = refusedFrom.load(std::memory_order_relaxed);
+    if (refused != 0 && size >= refused && std::this_thread::get_id() != mainThread) throw std::bad_alloc();
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
 
 TEST(WebPicturesTest, TheBudgetRefusesWhatWouldGoBeyondItAndIsGivenBackAsPicturesGo) {
     constexpr size_t Each = size_t{WebPictures::LongestSide} * WebPictures::LongestSide * sizeof(Pixel);
@@ -45,4 +76,129 @@ TEST_F(WebPicturesDecodingTest, APictureGivenUpWhileItIsDecodedGivesItsShareBack
     ASSERT_TRUE(WaitUntil([&] { return next->picture != nullptr; }));
     EXPECT_FALSE(givenUp->picture);
     EXPECT_EQ(WebPictures::BytesHeld(), 30u * 20 * sizeof(Pixel));
+}
+
+TEST_F(WebPicturesDecodingTest, ADecodingThatFailsCostsThatPictureAloneAndTheWorkerGoesOn) {
+    // Interlaced, it is unpacked whole before it is made smaller: 12 MiB in one block.
+    const std::string interlaced = OrangePng({"interlaced", PNG_COLOR_TYPE_RGB, 8, PNG_INTERLACE_ADAM7}, 2048, 1536);
+    const auto failing = DataFolder() / "failing.png", next = DataFolder() / "next.png";
+    ASSERT_TRUE(Files::Write(failing, interlaced) && Files::Write(next, interlaced));
+    Component& host = SceneObject::Create("Host").Add<Component>();
+
+    const auto failed = std::make_shared<WebPictures::Result>();
+    refusedFrom = 8 << 20;
+    const RoutineHandle load = host.StartRoutine(WebPictures::Load(failing, {64, 48}, failed));
+    ASSERT_TRUE(WaitUntil([&] { return !load.IsRunning(); }));
+    refusedFrom = 0;
+    EXPECT_FALSE(failed->picture);
+    EXPECT_TRUE(failed->error.starts_with("its decoding failed: std::bad_alloc")) << failed->error;
+    EXPECT_TRUE(WasLogged(fmt::format("The picture {} cannot be used: its decoding failed", failing.string())));
+    EXPECT_TRUE(WebPictures::IsPausing(failing.string()));
+    EXPECT_EQ(WebPictures::BytesHeld(), 0u);
+
+    const auto loaded = std::make_shared<WebPictures::Result>();
+    host.StartRoutine(WebPictures::Load(next, {64, 48}, loaded));
+    ASSERT_TRUE(WaitUntil([&] { return loaded->picture != nullptr; }));
+    EXPECT_EQ(loaded->picture->Width(), 64);
+}
+
+TEST_F(WebPicturesDecodingTest, ACachedFileLongerThanAnyReplyIsRefusedUnread) {
+    std::string padded = Bitmap(30, 20).EncodePng();
+    padded.resize(WebPictures::LongestFile + 1, '\0');
+    const auto file = DataFolder() / "long.png";
+    ASSERT_TRUE(Files::Write(file, padded));
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    const auto result = std::make_shared<WebPictures::Result>();
+    const RoutineHandle load = host.StartRoutine(WebPictures::Load(file, {}, result));
+    ASSERT_TRUE(WaitUntil([&] { return !load.IsRunning(); }));
+    EXPECT_FALSE(result->picture);
+    EXPECT_TRUE(result->error.starts_with("it is too long for a picture")) << result->error;
+
+    // The same picture, as long as a reply may be, is read.
+    padded.pop_back();
+    ASSERT_TRUE(Files::Write(file, padded));
+    host.StartRoutine(WebPictures::Decode(padded, {}, result));
+    ASSERT_TRUE(WaitUntil([&] { return result->picture != nullptr; }));
+}
+
+TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFrame) {
+    LoopbackServer server;
+    server.Answer("/a.png", {.body = Bitmap(30, 20, {240, 150, 30, 255}).EncodePng()});
+    const auto cacheFile = DataFolder() / "cache" / "a.png";
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    // The worker is held up twice: its first hold keeps the picture from being decoded, and the second, queued behind
+    // the decoding, keeps the cache file from being written.
+    const auto released = std::make_shared<std::atomic<int>>(0);
+    const auto hold = [released](int until) {
+        return [released, until] {
+            while (*released < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    };
+    struct Release {
+        ~Release() { *released = 2; }
+        std::shared_ptr<std::atomic<int>> released;
+    } const releaseAtTheEnd{released};
+    host.StartRoutine(Worker::Away(hold(1)));
+
+    const auto result = std::make_shared<WebPictures::Result>();
+    const RoutineHandle fetch = host.StartRoutine(WebPictures::Fetch(server.Url("/a.png"), {}, cacheFile, result));
+    // Its share of the budget is taken as its decoding is queued.
+    ASSERT_TRUE(WaitUntil([] { return WebPictures::BytesHeld() > 0; }));
+    host.StartRoutine(Worker::Away(hold(2)));
+    *released = 1;
+    ASSERT_TRUE(WaitUntil([&] { return result->picture != nullptr; }));
+    RunFrames(5);
+    EXPECT_FALSE(Files::Exists(cacheFile));
+    EXPECT_TRUE(fetch.IsRunning());
+
+    *released = 2;
+    ASSERT_TRUE(WaitUntil([&] { return !fetch.IsRunning(); }));
+    EXPECT_EQ(Bitmap::SizeOf(Files::Read(cacheFile).value_or("")), PictureSize(30, 20));
+    EXPECT_TRUE(Complaints().empty());
+}
+
+TEST_F(WebPicturesDecodingTest, WhatTheDecoderSaysOfAFaultItReadPastIsLoggedOnceAndThePictureShown) {
+    const std::string sound = Bitmap(64, 48, {240, 150, 30, 255}).EncodeJpeg();
+    const size_t second = 4 + (static_cast<unsigned char>(sound[4]) << 8 | static_cast<unsigned char>(sound[5]));
+    // Stray bytes before two of its markers.
+    std::string flawed = sound.substr(0, second) + "abc" + sound.substr(second);
+    flawed.insert(flawed.find("\xff\xda"), "de");
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    const auto result = std::make_shared<WebPictures::Result>();
+    host.StartRoutine(WebPictures::Decode(flawed, {}, result));
+    ASSERT_TRUE(WaitUntil([&] { return result->picture != nullptr; }));
+    EXPECT_EQ(CountLogged("although its decoder says"), 1);
+    EXPECT_TRUE(WasLogged("Corrupt JPEG data: 3 extraneous bytes"));
+}
+
+TEST_F(WebPicturesDecodingTest, FetchesOfOneAddressAtOneSizeShareOneDownloadAndItsPicture) {
+    LoopbackServer server;
+    for (const char* path : {"/a.png", "/b.png"}) server.Answer(path, {.body = Bitmap(30, 20).EncodePng()});
+    const auto asked = [&](const std::string& path) {
+        return std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path);
+    };
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    const auto fetch = [&](const std::string& path, PictureSize fit) {
+        auto result = std::make_shared<WebPictures::Result>();
+        host.StartRoutine(WebPictures::Fetch(server.Url(path), fit, "", result));
+        return result;
+    };
+    // While one is under way; a size of its own is asked for on its own.
+    const auto first = fetch("/a.png", {}), second = fetch("/a.png", {}), smaller = fetch("/a.png", {10, 10});
+    ASSERT_TRUE(WaitUntil([&] { return first->picture && second->picture && smaller->picture; }));
+    EXPECT_EQ(first->picture.get(), second->picture.get());
+    EXPECT_EQ(smaller->picture->Width(), 10);
+    // While the picture is in use.
+    const auto later = fetch("/a.png", {});
+    ASSERT_TRUE(WaitUntil([&] { return later->picture != nullptr; }));
+    EXPECT_EQ(later->picture.get(), first->picture.get());
+    EXPECT_EQ(asked("/a.png"), 2);
+
+    // One that waited asks itself when the one under way is given up.
+    const auto givenUp = std::make_shared<WebPictures::Result>();
+    const RoutineHandle asking = host.StartRoutine(WebPictures::Fetch(server.Url("/b.png"), {}, "", givenUp));
+    const auto waiting = fetch("/b.png", {});
+    asking.Stop();
+    ASSERT_TRUE(WaitUntil([&] { return waiting->picture != nullptr; }));
+    EXPECT_FALSE(givenUp->picture);
 }

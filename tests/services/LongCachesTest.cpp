@@ -39,8 +39,10 @@ TEST_F(LongCachesTest, ACacheLongerThanItsReplyMayBeIsPassedOverUnread) {
     EXPECT_TRUE(Menus().m_MoreGames->Adverts().empty());
     EXPECT_FALSE(QLHouseAdManager::Instance()->GetAdFromSlot("menu"));
     EXPECT_NE(RemoteConfig::GetInt("MaxSpeedTime"), 77);
+    // Each is refused once, with the reason, and not taken for an empty text.
     for (const LongCache& cache : caches) {
-        EXPECT_TRUE(WasLogged(fmt::format("{}: it is longer than {} bytes", cache.file.string(), cache.longest)))
+        EXPECT_EQ(CountLogged(fmt::format("{}: it is longer than {} bytes", cache.file.string(), cache.longest)), 1)
             << cache.file;
     }
+    EXPECT_FALSE(WasLogged("cannot be read"));
 }

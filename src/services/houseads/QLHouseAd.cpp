@@ -19,6 +19,15 @@ std::filesystem::path QLHouseAd::CacheFolder() {
     return Files::DataFolder() / "HouseAds/";
 }
 
+std::optional<std::string> QLHouseAd::ReadCache(const std::filesystem::path& file, std::string_view notFound) {
+    auto cached = Files::Read(file, LongestFeed);
+    // Files has said why it refused one that is there.
+    if (!cached && Files::Exists(file)) return std::nullopt;
+    if (cached && !cached->empty()) return cached;
+    Log::Info("{}", notFound);
+    return std::nullopt;
+}
+
 std::optional<std::filesystem::path> QLHouseAd::ImageFile() const {
     const auto isForbidden = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };
     if (slotId.size() > LongestSlotId || std::ranges::any_of(slotId, isForbidden)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/render/Bitmap.h"
 #include "platform/scene/Routine.h"
@@ -32,6 +33,9 @@ struct QLHouseAd {
 
     /// Where both feeds and their images are kept.
     static std::filesystem::path CacheFolder();
+    /// The text of a feed's cache file. None when it is missing or empty, which logs `notFound`, or when it is too
+    /// long to be read, which Files logs.
+    static std::optional<std::string> ReadCache(const std::filesystem::path& file, std::string_view notFound);
 
     void AdvertPressed() const;
     bool NeedsImage() const { return active && !image; }

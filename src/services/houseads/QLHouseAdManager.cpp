@@ -7,6 +7,7 @@
 #include "platform/net/WebPictures.h"
 #include "platform/net/Xml.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Worker.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "profile/QLAppConstants.h"
@@ -65,10 +66,8 @@ void QLHouseAdManager::GetXMLFromServer(bool force) {
 }
 
 void QLHouseAdManager::LoadXmlFromCache() {
-    if (!Files::Exists(xmlCacheFilePath()) ||
-        !ParseXmlFile(Files::Read(xmlCacheFilePath(), QLHouseAd::LongestFeed).value_or(""))) {
-        return Log::Info("QLHouseAdManager: XML Cache Not Found.");
-    }
+    const auto cached = QLHouseAd::ReadCache(xmlCacheFilePath(), "QLHouseAdManager: XML Cache Not Found.");
+    if (!cached || !ParseXmlFile(*cached)) return;
     AdvertDataUpdated();
     if (!m_CacheLoad.IsRunning()) m_CacheLoad = StartRoutine(LoadCachedImages(m_AdvertList));
 }
@@ -120,7 +119,7 @@ Routine QLHouseAdManager::DownloadXml() {
             Preferences::SetString(LastUpdateKey, Clock::Now().ToString());
             Preferences::Save();
             downloaded = true;
-            Files::Write(xmlCacheFilePath(), request.Body());
+            co_await Worker::Write(xmlCacheFilePath(), request.Body());
             AdvertDataUpdated();
         }
     }

@@ -4,6 +4,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/Url.h"
+#include "platform/scene/Worker.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
@@ -100,11 +101,10 @@ void KelpieMoreGamesManager::GetMoreGames(bool force) {
 }
 
 void KelpieMoreGamesManager::LoadFromCache() {
-    if (downloadedJson) return;
-    if (!Files::Exists(jsonCacheFilePath()) ||
-        !SetUp(Files::Read(jsonCacheFilePath(), QLHouseAd::LongestFeed).value_or(""))) {
-        return Log::Info("KTMGManager: JSON Cache Not Found");
-    }
+    // Once: a cache that cannot be used has said why, and says it no second time.
+    if (downloadedJson || std::exchange(cacheRead, true)) return;
+    if (const auto cached = QLHouseAd::ReadCache(jsonCacheFilePath(), "KTMGManager: JSON Cache Not Found"))
+        SetUp(*cached);
     // The images are decoded by the poll, a few a frame, from the cache where they are sound.
 }
 
@@ -119,7 +119,7 @@ Routine KelpieMoreGamesManager::DownloadFeed() {
         co_return Log::Error("JSON Source was empty! From link: {}", Url::ForLog(*url));
     if (!SetUp(request.Body())) co_return;
     Log::Info("JSON = {}", request.Body());
-    Files::Write(jsonCacheFilePath(), request.Body());
+    co_await Worker::Write(jsonCacheFilePath(), request.Body());
 }
 
 bool KelpieMoreGamesManager::SetUp(const std::string& adString) {

@@ -44,6 +44,8 @@ private:
 
     std::vector<QLHouseAd::Shared> adverts;
     bool downloadedJson = false;
+    /// The cache has been read, or found missing or unfit.
+    bool cacheRead = false;
     /// The one download of this screen's life has been started.
     bool settingUp = false;
     int imgDownloadAttempts = 0;

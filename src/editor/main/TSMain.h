@@ -81,6 +81,9 @@ public:
     void DeleteSegment(TSSegmentInstance* segment);
     /// Also takes it out of every segment.
     void DeleteTile(std::shared_ptr<TSTileData> tile);
+    /// False, with an error in the log, when a tile holds a list longer than the game takes, as a change of the coin
+    /// sets' numbers may make one; the change is then undone.
+    bool AreTilesWithinTheGame() const;
 
     // Workspace. What is added is selected.
     void AddToWorkspace(TSSegmentInstance& segment);

@@ -1,4 +1,5 @@
 #include "editor/EditorTest.h"
+#include "editor/settings/TSSettings.h"
 #include "world/documents/TrackDocument.h"
 
 namespace {
@@ -14,6 +15,7 @@ class ListLimitsTest : public EditorTest {
 protected:
     static TSSegmentInstance& Long() { return *Main().GetSegmentByName("Long"); }
     static TSTileData& Packed() { return *Main().GetTileByName("Packed"); }
+    static TSTileData& Coins() { return *Main().GetTileByName("Coins"); }
 
     /// A segment and a tile.
     void OpenLongLists() {
@@ -23,6 +25,14 @@ protected:
                 Copies(R"({"type":"JUMP1","locationNodes":["0,0,0"],"rotationSpeed":1})", NearlyFull)),
             fmt::format(R"({{"Segments":[{{"Name":"Long","theme":"Islands","location":"InnerCity","Tiles":{}}}]}})",
                         Copies(R"("B")", NearlyFull)));
+    }
+
+    /// A tile whose two coin sets lay out as many coins as the game takes.
+    void OpenFullCoinSets() {
+        OpenEditor(fmt::format(R"({{"Tiles":[{{"Name":"Coins","Type":"RunA",
+                                   "CoinSetData":[{{"CoinNumOffset":"{}"}},{{"Position":"1.5,0,0"}}]}}]}})",
+                               static_cast<int>(TrackEntry::MostItems) - 2 * TSSettings::CoinNumberPerSpawn),
+                   R"({"Segments":[]})");
     }
 
     /// The tiles and the segments of the track.
@@ -69,6 +79,29 @@ TEST_F(ListLimitsTest, NoSegmentOrTileIsMadeLongerThanTheGameTakes) {
     Scenes::Load("main");
     RunFrames(3);
     EXPECT_EQ(CountLogged("skipped"), skipped);
+}
+
+TEST_F(ListLimitsTest, NoCoinNumberLaysMoreCoinsOnATileThanTheGameTakes) {
+    OpenFullCoinSets();
+    Main().AddToWorkspace(Main().GetTileByName("Coins"));
+    auto& view = dynamic_cast<TSTileInstance&>(*Main().Selection().at(0));
+    const TSCoinSetData& set = *view.EditorCoinSets.at(1)->Data;
+    Select(*view.EditorCoinSets.at(1));
+    Play("tap Coin Num Offset\ntype 1\nkey Return\nwait 0.1");
+    Play("tap Coin Sett.\ntap Coins Per Set\ntype 5\nkey Return\nwait 0.1");
+    EXPECT_EQ(set.CoinNumOffset(), 0);
+    EXPECT_EQ(TSSettings::CoinNumberPerSpawn, 4);
+    EXPECT_EQ(CoinsOf(Coins().CoinSetData), TrackEntry::MostItems);
+    EXPECT_EQ(CountObjects("mesh_pickup_coin"), static_cast<int>(TrackEntry::MostItems));
+    // Once each, and not again at every frame.
+    EXPECT_EQ(CountLogged(R"(Not added to tile "Coins": with it, "CoinLocations" has 257 items)"), 1);
+    EXPECT_EQ(CountLogged(R"(Not added to tile "Coins": with it, "CoinLocations" has 258 items)"), 1);
+    Play("expect Coins Per Set\nexpect Not added to tile");
+
+    // Fewer coins in each set leave room for more in one.
+    Play("tap Coins Per Set\ntype 3\nkey Return\nwait 0.1\ntap Coin Num Offset\ntype 2\nkey Return\nwait 0.1");
+    EXPECT_EQ(std::pair(TSSettings::CoinNumberPerSpawn, set.CoinNumOffset()), std::pair(3, 2));
+    EXPECT_EQ(CoinsOf(Coins().CoinSetData), TrackEntry::MostItems);
 }
 
 TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeBeyondWhatADocumentMayHold) {

@@ -101,7 +101,8 @@ public:
     static void SaveForStandaloneBuild();
     /// From the level store and the tracks folder.
     void Load();
-    /// Adds the tiles and segments whose names are new, or nothing at all if a document has a fault.
+    /// Adds the tiles and segments whose names are new, or nothing at all if a document has a fault. The names after
+    /// those that fill the track are refused, with an error in the log.
     void Load(const std::string& base);
     /// Both ignore a known name, and throw a JsonError for a faulty entry.
     void ParseTile(const Json& node);

@@ -1,5 +1,6 @@
 #include "editor/EditorTest.h"
 #include "editor/settings/TSSettings.h"
+#include "platform/storage/Files.h"
 #include "world/documents/TrackDocument.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(ListLimitsTest, NoCoinNumberLaysMoreCoinsOnATileThanTheGameTakes) {
     EXPECT_EQ(CoinsOf(Coins().CoinSetData), TrackEntry::MostItems);
 }
 
-TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeBeyondWhatADocumentMayHold) {
+TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeOrLoadedBeyondWhatADocumentMayHold) {
     OpenManyEntries();
     for (int round = 0; round < 2; ++round) {
         Play("tap New Tile\ntap Create\nwait 0.1\ntap New Seg.\ntap Create\nwait 0.1");
@@ -113,4 +114,14 @@ TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeBeyondWhatADocumentMayHold) {
     EXPECT_EQ(Main().GetMasterSegmentList().size(), TrackDocument::MostEntries);
     EXPECT_TRUE(WasLogged("Not added: the track holds 4096 tiles already, as many as its document may"));
     EXPECT_TRUE(WasLogged("Not added: the track holds 4096 segments already"));
+
+    // Nor does a load add a name beyond them.
+    const int refused = CountLogged("Not added: the track holds 4096");
+    Files::Write(TilesFile(), R"({"Tiles":[{"Name":"T0"},{"Name":"Late"},{"Name":"Later"}]})");
+    Files::Write(TilesFile().parent_path() / "ServerData_Segments.json", R"({"Segments":[{"Name":"Late"}]})");
+    Play("tap Load\nwait 0.1");
+    EXPECT_EQ(Main().GetMasterTileList().size(), TrackDocument::MostEntries);
+    EXPECT_EQ(Main().GetMasterSegmentList().size(), TrackDocument::MostEntries);
+    EXPECT_FALSE(Main().GetTileByName("Late") || Main().GetSegmentByName("Late"));
+    EXPECT_EQ(CountLogged("Not added: the track holds 4096") - refused, 2) << "once for each list";
 }

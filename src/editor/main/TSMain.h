@@ -81,6 +81,9 @@ public:
     void DeleteSegment(TSSegmentInstance* segment);
     /// Also takes it out of every segment.
     void DeleteTile(std::shared_ptr<TSTileData> tile);
+    /// False, with an error in the log, when a tile holds a list longer than the game takes, as a change of the coin
+    /// sets' numbers may make one; the change is then undone.
+    bool AreTilesWithinTheGame() const;
 
     // Workspace. What is added is selected.
     void AddToWorkspace(TSSegmentInstance& segment);
@@ -98,7 +101,8 @@ public:
     static void SaveForStandaloneBuild();
     /// From the level store and the tracks folder.
     void Load();
-    /// Adds the tiles and segments whose names are new, or nothing at all if a document has a fault.
+    /// Adds the tiles and segments whose names are new, or nothing at all if a document has a fault. The names after
+    /// those that fill the track are refused, with an error in the log.
     void Load(const std::string& base);
     /// Both ignore a known name, and throw a JsonError for a faulty entry.
     void ParseTile(const Json& node);

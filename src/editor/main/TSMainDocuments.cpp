@@ -108,12 +108,17 @@ void TSMain::Load(const std::string& base) {
 
 void TSMain::AddDocuments(const TrackDocuments& documents) {
     for (const auto& tile : documents.tiles) {
-        if (!GetTileByName(tile->Name)) m_MasterTiles.push_back(tile);
+        if (GetTileByName(tile->Name)) continue;
+        if (!HasRoom(m_MasterTiles.size(), "tiles")) break;
+        m_MasterTiles.push_back(tile);
     }
     // The game takes two segments of one name from a document, so only names known beforehand are skipped.
     std::vector<SegmentEntry> segments = documents.segments;
     std::erase_if(segments, [this](const SegmentEntry& entry) { return GetSegmentByName(entry.values.name); });
-    for (const SegmentEntry& entry : segments) AddSegment(entry);
+    for (const SegmentEntry& entry : segments) {
+        if (!HasRoom(m_MasterSegments.size(), "segments")) break;
+        AddSegment(entry);
+    }
 }
 
 void TSMain::AddSegment(const SegmentEntry& entry) {

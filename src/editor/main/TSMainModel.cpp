@@ -94,6 +94,10 @@ void TSMain::DeleteTile(std::shared_ptr<TSTileData> tile) {
     std::erase(m_MasterTiles, tile);
 }
 
+bool TSMain::AreTilesWithinTheGame() const {
+    return std::ranges::all_of(m_MasterTiles, [](const auto& tile) { return tile->IsWithinTheGame(); });
+}
+
 // Workspace
 
 void TSMain::AddToWorkspace(TSSegmentInstance& segment) {

@@ -37,8 +37,10 @@ std::optional<std::string> TSTileData::ListBeyondTheGame() const {
     return std::nullopt;
 }
 
-void TSTileData::RefuseItem(const std::string& fault) const {
-    Log::Error("Not added to tile {}: with it, {}", Json::Quote(Name), fault);
+bool TSTileData::IsWithinTheGame() const {
+    const auto fault = ListBeyondTheGame();
+    if (fault) Log::Error("Not added to tile {}: with it, {}", Json::Quote(Name), *fault);
+    return !fault;
 }
 
 void TSTileData::Copy(const TSTileData& source, TSTileData& dest) {

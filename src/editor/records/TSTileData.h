@@ -53,6 +53,8 @@ public:
     /// Why the game would skip the tile as it is written, for a list that holds more items than the game takes; none
     /// when it would not. Adding an item that would make one so is refused, with an error in the log.
     std::optional<std::string> ListBeyondTheGame() const;
+    /// False, with that error in the log, where ListBeyondTheGame finds a fault.
+    bool IsWithinTheGame() const;
     /// Has `dest` take the source's type and camera effect and share its items, portals aside.
     static void Copy(const TSTileData& source, TSTileData& dest);
     std::string ConstructJSONString() const;
@@ -89,10 +91,7 @@ private:
     void Add(List<Item>& list, const Item& model, void (Observer::*created)(std::shared_ptr<Item>)) {
         const auto item = std::make_shared<Item>(model);
         list.push_back(item);
-        if (const auto fault = ListBeyondTheGame()) {
-            list.pop_back();
-            return RefuseItem(*fault);
-        }
+        if (!IsWithinTheGame()) return list.pop_back();
         SubscribedTiles.Tell(created, item);
         IsDirty = true;
     }
@@ -107,8 +106,6 @@ private:
         list.erase(found);
         SubscribedTiles.Tell(removed, kept);
     }
-
-    void RefuseItem(const std::string& fault) const;
 
     enCellType m_Type = enCellType::StartTile;
 };

@@ -1,6 +1,7 @@
 #include "editor/views/CoinRunInstance.h"
 
 #include "editor/gui/TSUtility.h"
+#include "editor/main/TSMain.h"
 #include "editor/models/EditorModels.h"
 #include "platform/scene/SceneObject.h"
 
@@ -94,7 +95,9 @@ void TSCoinSetInstance::DrawFields() {
     // Only when edited: the setter would reset a stored offset that leaves no coin.
     const int offset = TruncateToInt(m_CoinNumOffset.OnDraw());
     if (offset == Data->CoinNumOffset()) return;
+    const int before = Data->CoinNumOffset();
     Data->SetCoinNumOffset(offset);
+    if (!TSMain::Instance->AreTilesWithinTheGame()) Data->SetCoinNumOffset(before);
     _UpdateGUIWidgets();
 }
 

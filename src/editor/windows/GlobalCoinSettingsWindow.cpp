@@ -1,13 +1,16 @@
 #include "editor/windows/GlobalCoinSettingsWindow.h"
 
+#include "editor/main/TSMain.h"
 #include "editor/records/Subscribers.h"
 #include "editor/settings/TSSettings.h"
 
 namespace {
 
 template <class T>
-void Apply(T& setting, T value) {
-    if (Change(setting, value)) TSSettings::OnCoinSettingsChanged.Raise();
+bool Apply(T& setting, T value) {
+    if (!Change(setting, value)) return false;
+    TSSettings::OnCoinSettingsChanged.Raise();
+    return true;
 }
 
 }  // namespace
@@ -21,5 +24,10 @@ GlobalCoinSettingsWindow::GlobalCoinSettingsWindow()
 void GlobalCoinSettingsWindow::_DrawWindow() {
     Apply(TSSettings::CoinHeightCurve, m_CoinHeightCurve.OnDraw());
     Apply(TSSettings::CoinLength, m_CoinLength.OnDraw());
-    Apply(TSSettings::CoinNumberPerSpawn, TruncateToInt(m_CoinsPerSet.OnDraw()));
+    const int coinsPerSet = TSSettings::CoinNumberPerSpawn;
+    if (Apply(TSSettings::CoinNumberPerSpawn, TruncateToInt(m_CoinsPerSet.OnDraw())) &&
+        !m_MainInstance->AreTilesWithinTheGame()) {
+        Apply(TSSettings::CoinNumberPerSpawn, coinsPerSet);
+        m_CoinsPerSet.SetValue(static_cast<float>(coinsPerSet));
+    }
 }

@@ -125,7 +125,11 @@ void PlayerAnimation::CheckRunning(bool onGround) {
 void PlayerAnimation::CheckGrinding(bool onGround) {
     GrindSparks->SetActive(onGround);
     GrindSparks->SetPosition(m_playerAnim->Object().Position() + Vec3(0, 0.1f, 0));
-    if (IsPlayingAny({GRIND_RIGHT})) return;
+    if (IsPlayingAny({GRIND_RIGHT})) {
+        // A jump leaves the grind, even while its clip still shows.
+        if (m_playerAnimationState == State::JUMPING) startedGrind = false;
+        return;
+    }
 
     switch (m_playerAnimationState) {
         case State::RUNNING:

@@ -85,7 +85,7 @@ private:
     Handle<SceneObject> GrindSparks;
     PlayerState currentPlayerState = PlayerState::Running;
     bool onHoverboard = false;
-    /// Set when the grind clip starts, and cleared once the runner is off the rails.
+    /// Set when the grind clip starts, and cleared by a jump or once the runner is off the rails.
     bool startedGrind = false;
     /// There only while it is open.
     Handle<SceneObject> m_Glider;

@@ -45,6 +45,8 @@ void FWEventsManager::StartStep() {
             PlayerData::CurrentDayEvent = 0;
         } else if (PlayerData::CurrentDayEvent < LastCountedDay) {
             ++PlayerData::CurrentDayEvent;
+            Log::Info("Events: {} moves on to day {}, counted from {}", currentEvent->eventName,
+                      PlayerData::CurrentDayEvent, PlayerData::EventStartDate);
         }
     }
     StartRoutine(CheckForTime());

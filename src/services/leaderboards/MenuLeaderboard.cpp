@@ -128,9 +128,8 @@ void MenuLeaderboard::SetUpWeeklyPage() {
         entry.PlayerScore->text = fmt::format("{:.7G}", scores[index].score);
         if (scores[index].who == Leaderboards::RelationshipTypes::CurrentUser) entry.MarkAsPlayer();
 
-        // Diamond only boasts of the best of all; the others of each row that follows one of another tier.
-        const bool startsRun = index == 0 || RankOf(scores[index - 1].key) != rank;
-        const bool isBest = rank == PlayerRank::Diamond ? index == 0 : startsRun;
+        // The list is sorted, so a tier's first row is its best. Diamond only boasts of the best of all.
+        const bool isBest = rank == PlayerRank::Diamond ? index == 0 : tier.empty->IsActiveSelf();
         if (isBest && rank != PlayerRank::Unranked) tier.best->text = fmt::format("BEST: {}", entry.PlayerScore->text);
         tier.empty->SetActive(false);
     }

@@ -1,4 +1,6 @@
 #include "editor/EditorTest.h"
+#include "editor/settings/TSSettings.h"
+#include "platform/storage/Files.h"
 #include "world/documents/TrackDocument.h"
 
 namespace {
@@ -14,6 +16,7 @@ class ListLimitsTest : public EditorTest {
 protected:
     static TSSegmentInstance& Long() { return *Main().GetSegmentByName("Long"); }
     static TSTileData& Packed() { return *Main().GetTileByName("Packed"); }
+    static TSTileData& Coins() { return *Main().GetTileByName("Coins"); }
 
     /// A segment and a tile.
     void OpenLongLists() {
@@ -23,6 +26,14 @@ protected:
                 Copies(R"({"type":"JUMP1","locationNodes":["0,0,0"],"rotationSpeed":1})", NearlyFull)),
             fmt::format(R"({{"Segments":[{{"Name":"Long","theme":"Islands","location":"InnerCity","Tiles":{}}}]}})",
                         Copies(R"("B")", NearlyFull)));
+    }
+
+    /// A tile whose two coin sets lay out as many coins as the game takes.
+    void OpenFullCoinSets() {
+        OpenEditor(fmt::format(R"({{"Tiles":[{{"Name":"Coins","Type":"RunA",
+                                   "CoinSetData":[{{"CoinNumOffset":"{}"}},{{"Position":"1.5,0,0"}}]}}]}})",
+                               static_cast<int>(TrackEntry::MostItems) - 2 * TSSettings::CoinNumberPerSpawn),
+                   R"({"Segments":[]})");
     }
 
     /// The tiles and the segments of the track.
@@ -71,7 +82,30 @@ TEST_F(ListLimitsTest, NoSegmentOrTileIsMadeLongerThanTheGameTakes) {
     EXPECT_EQ(CountLogged("skipped"), skipped);
 }
 
-TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeBeyondWhatADocumentMayHold) {
+TEST_F(ListLimitsTest, NoCoinNumberLaysMoreCoinsOnATileThanTheGameTakes) {
+    OpenFullCoinSets();
+    Main().AddToWorkspace(Main().GetTileByName("Coins"));
+    auto& view = dynamic_cast<TSTileInstance&>(*Main().Selection().at(0));
+    const TSCoinSetData& set = *view.EditorCoinSets.at(1)->Data;
+    Select(*view.EditorCoinSets.at(1));
+    Play("tap Coin Num Offset\ntype 1\nkey Return\nwait 0.1");
+    Play("tap Coin Sett.\ntap Coins Per Set\ntype 5\nkey Return\nwait 0.1");
+    EXPECT_EQ(set.CoinNumOffset(), 0);
+    EXPECT_EQ(TSSettings::CoinNumberPerSpawn, 4);
+    EXPECT_EQ(CoinsOf(Coins().CoinSetData), TrackEntry::MostItems);
+    EXPECT_EQ(CountObjects("mesh_pickup_coin"), static_cast<int>(TrackEntry::MostItems));
+    // Once each, and not again at every frame.
+    EXPECT_EQ(CountLogged(R"(Not added to tile "Coins": with it, "CoinLocations" has 257 items)"), 1);
+    EXPECT_EQ(CountLogged(R"(Not added to tile "Coins": with it, "CoinLocations" has 258 items)"), 1);
+    Play("expect Coins Per Set\nexpect Not added to tile");
+
+    // Fewer coins in each set leave room for more in one.
+    Play("tap Coins Per Set\ntype 3\nkey Return\nwait 0.1\ntap Coin Num Offset\ntype 2\nkey Return\nwait 0.1");
+    EXPECT_EQ(std::pair(TSSettings::CoinNumberPerSpawn, set.CoinNumOffset()), std::pair(3, 2));
+    EXPECT_EQ(CoinsOf(Coins().CoinSetData), TrackEntry::MostItems);
+}
+
+TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeOrLoadedBeyondWhatADocumentMayHold) {
     OpenManyEntries();
     for (int round = 0; round < 2; ++round) {
         Play("tap New Tile\ntap Create\nwait 0.1\ntap New Seg.\ntap Create\nwait 0.1");
@@ -80,4 +114,14 @@ TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeBeyondWhatADocumentMayHold) {
     EXPECT_EQ(Main().GetMasterSegmentList().size(), TrackDocument::MostEntries);
     EXPECT_TRUE(WasLogged("Not added: the track holds 4096 tiles already, as many as its document may"));
     EXPECT_TRUE(WasLogged("Not added: the track holds 4096 segments already"));
+
+    // Nor does a load add a name beyond them.
+    const int refused = CountLogged("Not added: the track holds 4096");
+    Files::Write(TilesFile(), R"({"Tiles":[{"Name":"T0"},{"Name":"Late"},{"Name":"Later"}]})");
+    Files::Write(TilesFile().parent_path() / "ServerData_Segments.json", R"({"Segments":[{"Name":"Late"}]})");
+    Play("tap Load\nwait 0.1");
+    EXPECT_EQ(Main().GetMasterTileList().size(), TrackDocument::MostEntries);
+    EXPECT_EQ(Main().GetMasterSegmentList().size(), TrackDocument::MostEntries);
+    EXPECT_FALSE(Main().GetTileByName("Late") || Main().GetSegmentByName("Late"));
+    EXPECT_EQ(CountLogged("Not added: the track holds 4096") - refused, 2) << "once for each list";
 }

@@ -152,7 +152,7 @@ TEST_F(Boosts, AGlideEndsAtOnceBeforeATunnel) {
     EXPECT_EQ(CountLogged("STOP FLY"), 1);
 }
 
-TEST_F(Boosts, ANewGlideTakesTheCoinWeaveUpWhereTheLastOneLeftIt) {
+TEST_F(Boosts, ANewGlideTakesTheCoinWeaveUpWhereTheLastOneLeftItUnlessThatWasOneStepAcross) {
     GameData::GliderPower = 0;
     RunSeconds(3);
     // Four lines in the centre lane, and the next one would begin to cross.
@@ -166,6 +166,14 @@ TEST_F(Boosts, ANewGlideTakesTheCoinWeaveUpWhereTheLastOneLeftIt) {
     RunSeconds(6);
     const float across = 1.5f * side;
     EXPECT_EQ(GlideFor(7), (std::vector<float>{side, across, across, across, across, across, side}));
+    // Stopped one step across: the next glide starts afresh in a lane, and holds it for five lines.
+    RunSeconds(6);
+    const auto fourth = GlideFor(6);
+    ASSERT_EQ(fourth.size(), 6u);
+    const float lane = fourth[0];
+    EXPECT_TRUE(lane == -1.5f || lane == 0 || lane == 1.5f) << lane;
+    EXPECT_EQ(std::vector(fourth.begin(), fourth.begin() + 5), std::vector<float>(5, lane));
+    EXPECT_EQ(std::abs(fourth[5] - lane), 0.5f);
 }
 
 TEST_F(Boosts, AGlideThatACrashCutsShortIsStillCountedAndClosed) {

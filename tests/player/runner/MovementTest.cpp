@@ -103,6 +103,24 @@ TEST_F(Moving, TheGrindStartsAtOnceOnARailMetAfresh) {
     EXPECT_TRUE(ShowsWhole("New Grind"));
 }
 
+TEST_F(Moving, AJumpFromTheRailLeavesTheGrindSoThatItStartsAtOnceAgain) {
+    using enum PlayerAnimation::AnimationState;
+    PlayerAnimation& animation = *Runner().getPlayerAnim();
+    RunSeconds(1);
+    ASSERT_TRUE(Shows("Running_Run"));
+    animation.m_playerAnimationState = GRINDING;
+    animation.CheckRightAnimationPlaying(true, PlayerState::Grinding);
+    ASSERT_TRUE(Shows("New Grind"));
+    // Up in the air while the grind clip still shows, and back on the rail once it has ended.
+    animation.m_playerAnimationState = JUMPING;
+    animation.CheckRightAnimationPlaying(false, PlayerState::Grinding);
+    Runner().m_PlayerObject->Get<ClipPlayer>()->Stop();
+    animation.m_playerAnimationState = GRINDING;
+    animation.CheckRightAnimationPlaying(true, PlayerState::Grinding);
+    RunFrames(1);
+    EXPECT_TRUE(ShowsWhole("New Grind"));
+}
+
 TEST_F(Moving, AnEarlyJumpIsKeptOnlyBriefly) {
     for (const auto& [swipeAfter, jumpsAgain] : {std::pair(0.5f, true), std::pair(0.2f, false)}) {
         Go(Direction::Up);

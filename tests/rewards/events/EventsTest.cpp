@@ -12,6 +12,11 @@ protected:
     /// The clock stands at noon on 10 January 2026.
     FWEventsManager& LaunchWithEvents(std::string_view end) {
         LaunchAsRegular();
+        return StartEvents(end);
+    }
+
+    /// A manager of its own, as a new start of the game makes.
+    FWEventsManager& StartEvents(std::string_view end) {
         const Json calendar = Json::Parse(fmt::format(R"({{"genericEvent": {{"isGeneric": true}}, "events": [
             {{"eventName": "Past", "startDate": "2025-12-01T00:00:00", "endDate": "2025-12-31T00:00:00"}},
             {{"eventName": "Frost", "eventIcon": "snowflake", "startDate": "2026-01-01T00:00:00", "endDate": "{}",
@@ -43,6 +48,25 @@ TEST_F(EventsTest, TheEventThatCoversNowStartsAndItsTokensBuyItsRewards) {
     PlayerData::CurrencyThree = 3;
     for (const int reward : {0, 1, 1, 0}) event.rewards[reward].Purchase();
     EXPECT_EQ(std::tuple(event.Tokens(), PlayerData::Gems.Get(), PlayerData::CurrencyThree.Get()), std::tuple(5, 3, 1));
+}
+
+TEST_F(EventsTest, EachStartOfARunningEventCountsADayUpToTheThirdAndLogsIt) {
+    constexpr std::string_view End = "2026-01-12T15:26:00";
+    constexpr std::string_view MovesOn = "Events: Frost moves on to day";
+    LaunchWithEvents(End);
+    ASSERT_EQ(PlayerData::CurrentDayEvent, 0);
+    EXPECT_FALSE(WasLogged(MovesOn)) << "the first day is not a move";
+    const std::string started = PlayerData::EventStartDate;
+
+    for (const auto& [day, next] : {std::pair(0, 1), std::pair(2, 3), std::pair(3, 3)}) {
+        PlayerData::CurrentDayEvent = day;
+        const int logged = CountLogged(MovesOn);
+        StartEvents(End);
+        EXPECT_EQ(PlayerData::CurrentDayEvent, next) << day;
+        EXPECT_EQ(CountLogged(MovesOn) - logged, next > day ? 1 : 0) << day;
+    }
+    EXPECT_TRUE(WasLogged(fmt::format("{} 3, counted from {}", MovesOn, started)));
+    EXPECT_EQ(PlayerData::EventStartDate.Get(), started);
 }
 
 TEST_F(EventsTest, TheLastMinutesCountDownWithTheClockAndTheEventEndsAtTheNextFocus) {

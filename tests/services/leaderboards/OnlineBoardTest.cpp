@@ -102,8 +102,8 @@ TEST_F(OnlineBoardTest, TheScreenGroupsRowsByTierAndCountsDownInUtc) {
     Menus().PushMenu(MenuLeaderboard::Assemble());
     ASSERT_TRUE(WaitUntil([] { return Client().GotWeeklyScores; }));
     Play("wait 1\nabsent Connecting\nexpect 1 days | 18 hours | \ncheck\nabsent COLLECT");
-    // Gil follows Una, who is unranked, so his row starts a new run of Gold.
-    EXPECT_EQ(Labels("GoldBest"), Texts{"BEST: 100"});
+    // Gil follows Una, who is unranked, and still the best of Gold is the player's 900.
+    EXPECT_EQ(Labels("GoldBest"), Texts{"BEST: 900"});
     Play("absent BEST: 500");
     const Texts rows = Labels("PlayerName");
     ASSERT_GE(rows.size(), 3u);
@@ -113,7 +113,7 @@ TEST_F(OnlineBoardTest, TheScreenGroupsRowsByTierAndCountsDownInUtc) {
     Play("tap Highscores\nexpect CONNECT\ntap TopRun");
     ASSERT_TRUE(WaitUntil([] { return Client().GotWeeklyScores; }));
     Play("expect Next starts soon!\nabsent Gil");
-    EXPECT_EQ(Labels("GoldBest"), Texts{"BEST: 100"});
+    EXPECT_EQ(Labels("GoldBest"), Texts{"BEST: 900"});
     Play("key Escape\nuntil menu = MenuMain2");
 }
 

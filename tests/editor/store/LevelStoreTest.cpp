@@ -143,9 +143,13 @@ TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
         std::string inEntry;
     };
     const std::string split = token.substr(0, 16) + "\x01" + token.substr(16);
+    // In pieces too short to be told by sight, between characters that are drawn as nothing.
+    const std::string hidden = token.substr(0, 6) + "\u200b" + token.substr(6, 6) + "\u00ad\u2060" +
+                               token.substr(12, 6) + "\ufeff" + token.substr(18, 6) + "\u200c\u200f" + token.substr(24);
     const Form forms[] = {
         {"Plain", token, token},
         {"Split", split, token.substr(0, 16) + "\\u0001" + token.substr(16)},
+        {"Hidden", hidden, hidden},
         {"Lower", EveryOtherEscaped(token, "%{:02x}"), EveryOtherEscaped(token, "%{:02x}")},
         {"Upper", EveryOtherEscaped(token, "%{:02X}"), EveryOtherEscaped(token, "%{:02X}")},
         {"Unicode", EveryOtherEscaped(token, "\\u{:04x}"), EveryOtherEscaped(token, "\\u{:04x}")},

@@ -98,7 +98,7 @@ TEST_F(LayoutTest, TextWrapsAndShrinksAndProblemsAreListed) {
         {"name": "Astray", "text": "several short words", "size": [400, 40], "at": [300, 0]},
         {"name": "Dead", "button": true},
         {"name": "Plain", "text": "ab", "size": [200, 200]},
-        {"name": "Controls", "text": "a\u001b\u007f\u0085b", "size": [200, 200]}]})");
+        {"name": "Controls", "text": "a\u001b\u007f\u0085\u200b\u2067\ufeffb", "size": [200, 200]}]})");
     EXPECT_EQ(layout.Get<Text>("Controls").PreferredSize(), layout.Get<Text>("Plain").PreferredSize());
     EXPECT_EQ(layout.Get<Text>("Wrapped").FittedSize(), 30);
     EXPECT_GT(layout.Get<Text>("Wrapped").InkRect().height, 60);

@@ -154,19 +154,18 @@ TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
         {"Upper", EveryOtherEscaped(token, "%{:02X}"), EveryOtherEscaped(token, "%{:02X}")},
         {"Unicode", EveryOtherEscaped(token, "\\u{:04x}"), EveryOtherEscaped(token, "\\u{:04x}")},
     };
-    // A tile and a segment named with each form, and an entry so named that cannot be read and quotes it. The last
-    // entry breaks off where the message's excerpt of it is cut 28 characters into the token.
+    // A tile and a segment named with each form, and an entry so named that cannot be read, as it breaks off.
+    const auto broken = [](const Form& form) { return fmt::format(R"({{"Name":"{} {})", form.label, form.inEntry); };
     Json tiles = Json::Object(), segments = Json::Object();
     std::vector<std::string> pieces;
     for (const Form& form : forms) {
         const std::string name = form.label + " " + form.text;
         tiles.Set(name, Json::Object({{"Name", name}, {"Type", "RunA"}}).Dump());
         segments.Set(name, R"({"theme":"City","location":"Park","Tiles":["A"]})");
-        tiles.Set("Broken " + name, fmt::format(R"({{"Name":"{} {})", form.label, form.inEntry));
+        tiles.Set("Broken " + name, broken(form));
         for (const std::string& seen : {form.text, form.inEntry, Json::Quote(form.text), token})
             for (size_t at = 0; at + 10 <= seen.size(); ++at) pieces.push_back(seen.substr(at, 10));
     }
-    tiles.Set("Cut", R"({"Name":")" + std::string(90, 'x') + token);
     const auto reveals = [&](std::string_view seen) {
         return std::ranges::any_of(pieces, [&](const std::string& piece) { return Strings::Contains(seen, piece); });
     };
@@ -197,11 +196,40 @@ TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
 
     for (const Form& form : forms) {
         EXPECT_EQ(Drawn(form.label + " " + form.text), form.label + " ***");
-        EXPECT_TRUE(WasLogged(fmt::format(R"(The level store's "Broken {} ***" cannot be read)", form.label)));
-        EXPECT_TRUE(WasLogged(fmt::format(R"(last read: '"{} ***')", form.label)));
+        // The parser says where and why it stopped, and quotes nothing of what it read.
+        EXPECT_TRUE(WasLogged(fmt::format(R"(The level store's "Broken {} ***" cannot be read: parse error at line 1, )"
+                                          "column {}: syntax error while parsing value - invalid string: missing "
+                                          "closing quote",
+                                          form.label, broken(form).size() + 1)));
     }
-    EXPECT_TRUE(WasLogged("xxx***"));
     for (const auto& piece : pieces) EXPECT_FALSE(WasLogged(piece)) << piece;
+}
+
+TEST_F(LevelStore, AnEntryThatStopsInsideTheTokenIsLoggedWithNoPieceOfIt) {
+    const std::string token = Token;
+    const struct {
+        std::string name, entry, fault;
+    } entries[] = {
+        {"Cut", R"({"Name":")" + token.substr(0, 12),
+         "column 22: syntax error while parsing value - invalid string: missing closing quote"},
+        {"Control", R"({"Name":")" + token.substr(0, 12) + "\x01" + token.substr(12) + R"("})",
+         "column 22: syntax error while parsing value - invalid string: control character U+0001 (SOH) must be "
+         "escaped to \\u0001"},
+    };
+    Json tiles = Json::Object();
+    for (const auto& [name, entry, fault] : entries) tiles.Set(name, entry);
+    Download(tiles, Json::Object());
+
+    for (const auto& [name, entry, fault] : entries) {
+        EXPECT_EQ(CountLogged(
+                      fmt::format(R"(The level store's "{}" cannot be read: parse error at line 1, {})", name, fault)),
+                  1)
+            << name;
+    }
+    for (const std::string& line : Complaints()) {
+        for (size_t at = 0; at + 4 <= token.size(); ++at)
+            EXPECT_FALSE(Strings::Contains(line, token.substr(at, 4))) << line;
+    }
 }
 
 TEST_F(LevelStore, WhatTheGameWouldSkipIsRefusedAndNeverSaved) {

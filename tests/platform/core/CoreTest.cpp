@@ -125,3 +125,26 @@ TEST(Json, RefusesBrokenAndBottomlessDocuments) {
         EXPECT_THROW(Json::Parse(text), JsonError);
     }
 }
+
+TEST(Json, AFaultSaysWhereAndWhyAndQuotesNothingOfWhatWasRead) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {R"({"a": 1, "b": "hunter2)",
+         "column 23: syntax error while parsing value - invalid string: missing closing quote"},
+        {R"({"a": 1, "hunter2)",
+         "column 18: syntax error while parsing object key - invalid string: missing closing quote; expected string "
+         "literal"},
+        {"[\"hun\x01ter2\"]",
+         "column 6: syntax error while parsing value - invalid string: control character U+0001 (SOH) must be escaped "
+         "to \\u0001"},
+        {R"({"a" 1})",
+         "column 6: syntax error while parsing object separator - unexpected number literal; expected ':'"},
+    };
+    for (const auto& [text, fault] : cases) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << text;
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.what(), fmt::format("parse error at line 1, {}", fault));
+        }
+    }
+}

@@ -183,7 +183,7 @@ TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
     Play("tap Logs");
     for (const GuiControl& control : Gui::Controls()) EXPECT_FALSE(reveals(control.label)) << control.label;
     for (const TSLog& line : TSMain::DebugLogs) EXPECT_FALSE(reveals(line.Message)) << line.Message;
-    // A field keeps the name to be edited, and shows it as stars.
+    // A field keeps the name to be edited, and draws it as stars.
     RenameDialog& rename = BaseWindow::GetWindow<RenameDialog>();
     for (const Form& form : forms) {
         rename.OriginalName = form.label + " " + form.text;
@@ -192,6 +192,9 @@ TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
         EXPECT_TRUE(std::ranges::any_of(Gui::Controls(), [&](const GuiControl& control) {
             return control.isField && control.area == "Rename" && control.label == form.label + " ***";
         })) << form.label;
+        const std::string drawn = Gui::DrawnLetters();
+        EXPECT_TRUE(Strings::Contains(drawn, std::string(form.label.size() + 8, '*'))) << drawn;
+        EXPECT_FALSE(reveals(drawn)) << drawn;
     }
 
     for (const Form& form : forms) {

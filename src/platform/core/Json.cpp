@@ -46,12 +46,15 @@ public:
         m_Open.back().m_Keys.push_back(std::move(name));
         return true;
     }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
-        // The parser quotes what it last read, which may hold a secret: it is masked before the message is cut, so
-        // that the cut cannot leave a piece of it.
-        const std::string_view message = error.what();
-        const std::string masked = Secrets::Mask(std::string(message.substr(message.find("] ") + 2)));
-        throw JsonError(masked.substr(0, LongestMessage));
+    bool parse_error(size_t, const std::string& lastRead, const nlohmann::detail::exception& error) override {
+        // The parser quotes what it last read, which ends in a piece of a secret where the text breaks off inside it
+        // or holds a control character there: the quote is left out, and the place and the fault are kept. A message
+        // may still quote a whole number, so it is masked before it is cut.
+        std::string message(error.what());
+        message.erase(0, message.find("] ") + 2);
+        const std::string quote = fmt::format("; last read: '{}'", lastRead);
+        if (const size_t at = message.find(quote); at != std::string::npos) message.erase(at, quote.size());
+        throw JsonError(Secrets::Mask(std::move(message)).substr(0, LongestMessage));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/core/Strings.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -25,11 +27,26 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
     return shifted;
 }
 
-/// Of a character of two or three bytes.
-unsigned CodePoint(std::string_view character) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(character[i]) & 0x3fu; };
-    return character.size() == 2 ? (static_cast<unsigned char>(character[0]) & 0x1fu) << 6 | byte(1)
-                                 : (static_cast<unsigned char>(character[0]) & 0x0fu) << 12 | byte(1) << 6 | byte(2);
+struct Character {
+    char32_t codePoint = 0;
+    /// In bytes; 0 where the bytes at its place are no UTF-8 character.
+    size_t length = 0;
+};
+
+Character CharacterAt(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return {lead, 1};
+    const auto length = static_cast<size_t>(std::countl_one(lead));
+    if (length < 2 || length > 4 || at + length > text.size()) return {};
+    char32_t codePoint = lead & (0x7fu >> length);
+    for (const char next : text.substr(at + 1, length - 1)) {
+        if ((next & 0xc0) != 0x80) return {};
+        codePoint = codePoint << 6 | (next & 0x3f);
+    }
+    // A longer form than needed, a surrogate or a number past the last plane is no character.
+    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < Least[length] || (codePoint >= 0xd800 && codePoint < 0xe000) || codePoint > 0x10ffff) return {};
+    return {codePoint, length};
 }
 
 template <class Replacement>
@@ -50,17 +67,27 @@ std::string ReplaceControls(std::string_view text, Replacement replacement) {
 
 }  // namespace
 
+bool Strings::IsControl(char32_t character) {
+    // The invisible format characters, Unicode's category Cf, from first to last of each run. Some of them join or
+    // split words, and some make a line read otherwise than it is, as the bidirectional embeddings, overrides and
+    // isolates do.
+    using Run = std::pair<char32_t, char32_t>;
+    static constexpr Run Formats[] = {
+        {0xad, 0xad},       {0x600, 0x605},     {0x61c, 0x61c},     {0x6dd, 0x6dd},     {0x70f, 0x70f},
+        {0x890, 0x891},     {0x8e2, 0x8e2},     {0x180e, 0x180e},   {0x200b, 0x200f},   {0x202a, 0x202e},
+        {0x2060, 0x2064},   {0x2066, 0x206f},   {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0x110bd, 0x110bd},
+        {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
+        {0xe0020, 0xe007f},
+    };
+    if (character < 0xa0) return character < ' ' || character >= 0x7f;
+    const auto run = std::ranges::lower_bound(Formats, character, {}, &Run::second);
+    return run != std::end(Formats) && run->first <= character;
+}
+
 size_t Strings::ControlAt(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
     if (at >= text.size()) return 0;
-    if (byte(at) < ' ' || byte(at) == 0x7f) return 1;
-    if (byte(at) == 0xc2) return byte(at + 1) >= 0x80 && byte(at + 1) < 0xa0 ? 2 : 0;
-    // The bidirectional embeddings, overrides and isolates, U+202A to U+202E and U+2066 to U+2069, which can make a
-    // line read otherwise than it is.
-    if (byte(at) != 0xe2) return 0;
-    const bool isEmbedding = byte(at + 1) == 0x80 && byte(at + 2) >= 0xaa && byte(at + 2) <= 0xae;
-    const bool isIsolate = byte(at + 1) == 0x81 && byte(at + 2) >= 0xa6 && byte(at + 2) <= 0xa9;
-    return isEmbedding || isIsolate ? 3 : 0;
+    const Character character = CharacterAt(text, at);
+    return character.length > 0 && IsControl(character.codePoint) ? character.length : 0;
 }
 
 std::string Strings::EscapeControls(std::string_view text) {
@@ -69,9 +96,11 @@ std::string Strings::EscapeControls(std::string_view text) {
             case '\n': return "\\n";
             case '\r': return "\\r";
             case '\t': return "\\t";
-            default:
-                return control.size() == 1 ? fmt::format("\\x{:02x}", static_cast<unsigned char>(control[0]))
-                                           : fmt::format("\\u{:04x}", CodePoint(control));
+            default: {
+                if (control.size() == 1) return fmt::format("\\x{:02x}", static_cast<unsigned char>(control[0]));
+                const auto codePoint = static_cast<unsigned>(CharacterAt(control, 0).codePoint);
+                return codePoint > 0xffff ? fmt::format("\\U{:08x}", codePoint) : fmt::format("\\u{:04x}", codePoint);
+            }
         }
     });
 }

@@ -21,11 +21,13 @@ inline bool Contains(std::string_view text, std::string_view piece) {
     return text.find(piece) != std::string_view::npos;
 }
 
-/// The length in bytes of the control character that starts at `at`, or 0. Control characters are those below the
-/// blank, DEL, U+0080 to U+009F, and the bidirectional controls U+202A to U+202E and U+2066 to U+2069.
+/// Control characters are those below the blank, DEL, U+0080 to U+009F, and the invisible format characters, such as
+/// the zero-width space, the soft hyphen, the byte order mark and the bidirectional controls.
+bool IsControl(char32_t character);
+/// The length in bytes of the control character that starts at `at`, or 0, also where the bytes there are no UTF-8.
 size_t ControlAt(std::string_view text, size_t at);
-/// Control characters as escapes such as "\\n", "\\x1b" and "\\u202e", so that the text stays on its line, reads as it
-/// is and cannot steer a terminal.
+/// Control characters as escapes such as "\\n", "\\x1b", "\\u202e" and, beyond the first plane, "\\U000e0001", so that
+/// the text stays on its line, reads as it is and cannot steer a terminal.
 std::string EscapeControls(std::string_view text);
 /// The same characters left out, line breaks among them: text from outside as it may be shown.
 std::string WithoutControls(std::string_view text);

@@ -1,5 +1,7 @@
 #include "platform/gui/Gui.h"
 
+#include <map>
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -104,6 +106,32 @@ void Gui::Draw() {
         for (const ImDrawCmd& command : list->CmdBuffer) Paint(painter, *list, command);
     }
     painter.Flush();
+}
+
+std::string Gui::DrawnLetters() {
+    const ImDrawData* data = GuiState::current ? ImGui::GetDrawData() : nullptr;
+    if (!data) return "";
+    // A letter is a quad that spans its glyph in the atlas, from the top left corner to the bottom right.
+    std::map<std::pair<float, float>, const ImFontGlyph*> glyphs;
+    for (const ImFont* font : ImGui::GetIO().Fonts->Fonts) {
+        for (const ImFontGlyph& glyph : font->Glyphs) {
+            if (glyph.Visible) glyphs.try_emplace({glyph.U0, glyph.V0}, &glyph);
+        }
+    }
+    std::string letters;
+    for (const ImDrawList* list : std::span(data->CmdLists, data->CmdListsCount)) {
+        const std::span<const ImDrawVert> vertices(list->VtxBuffer.Data, list->VtxBuffer.Size);
+        for (size_t i = 0; i + 4 <= vertices.size(); ++i) {
+            const auto found = glyphs.find({vertices[i].uv.x, vertices[i].uv.y});
+            if (found == glyphs.end()) continue;
+            const ImFontGlyph& glyph = *found->second;
+            if (vertices[i + 2].uv.x != glyph.U1 || vertices[i + 2].uv.y != glyph.V1) continue;
+            char bytes[5];
+            letters += ImTextCharToUtf8(bytes, glyph.Codepoint);
+            i += 3;
+        }
+    }
+    return letters;
 }
 
 const std::vector<GuiControl>& Gui::Controls() {

@@ -56,6 +56,9 @@ public:
     static void Close();
     /// Draws the last pass; needs the graphics device.
     static void Draw();
+    /// The letters that the last pass draws, read back from the glyphs in its draw lists, in their order and without
+    /// blanks: what the screen shows, where a control's label may say otherwise.
+    static std::string DrawnLetters();
     /// In the order they were laid out.
     static const std::vector<GuiControl>& Controls();
     static Vec2 Pointer();

@@ -48,9 +48,7 @@ void Settings::Load() {
         settings = Files::Exists(file) ? ReadFlatObject(file) : Json();
         for (const std::string& key : settings.Keys()) KeepSecret(key, settings[key]);
     } catch (const JsonError& error) {
-        // The parser ends by quoting what it last read, which may be a key or a token.
-        const std::string_view fault = error.what();
-        throw JsonError(fmt::format("{}: {}", file.string(), fault.substr(0, fault.find("; last read"))));
+        throw JsonError(fmt::format("{}: {}", file.string(), error.what()));
     }
 }
 

@@ -143,26 +143,29 @@ TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
         std::string inEntry;
     };
     const std::string split = token.substr(0, 16) + "\x01" + token.substr(16);
+    // In pieces too short to be told by sight, between characters that are drawn as nothing.
+    const std::string hidden = token.substr(0, 6) + "\u200b" + token.substr(6, 6) + "\u00ad\u2060" +
+                               token.substr(12, 6) + "\ufeff" + token.substr(18, 6) + "\u200c\u200f" + token.substr(24);
     const Form forms[] = {
         {"Plain", token, token},
         {"Split", split, token.substr(0, 16) + "\\u0001" + token.substr(16)},
+        {"Hidden", hidden, hidden},
         {"Lower", EveryOtherEscaped(token, "%{:02x}"), EveryOtherEscaped(token, "%{:02x}")},
         {"Upper", EveryOtherEscaped(token, "%{:02X}"), EveryOtherEscaped(token, "%{:02X}")},
         {"Unicode", EveryOtherEscaped(token, "\\u{:04x}"), EveryOtherEscaped(token, "\\u{:04x}")},
     };
-    // A tile and a segment named with each form, and an entry so named that cannot be read and quotes it. The last
-    // entry breaks off where the message's excerpt of it is cut 28 characters into the token.
+    // A tile and a segment named with each form, and an entry so named that cannot be read, as it breaks off.
+    const auto broken = [](const Form& form) { return fmt::format(R"({{"Name":"{} {})", form.label, form.inEntry); };
     Json tiles = Json::Object(), segments = Json::Object();
     std::vector<std::string> pieces;
     for (const Form& form : forms) {
         const std::string name = form.label + " " + form.text;
         tiles.Set(name, Json::Object({{"Name", name}, {"Type", "RunA"}}).Dump());
         segments.Set(name, R"({"theme":"City","location":"Park","Tiles":["A"]})");
-        tiles.Set("Broken " + name, fmt::format(R"({{"Name":"{} {})", form.label, form.inEntry));
+        tiles.Set("Broken " + name, broken(form));
         for (const std::string& seen : {form.text, form.inEntry, Json::Quote(form.text), token})
             for (size_t at = 0; at + 10 <= seen.size(); ++at) pieces.push_back(seen.substr(at, 10));
     }
-    tiles.Set("Cut", R"({"Name":")" + std::string(90, 'x') + token);
     const auto reveals = [&](std::string_view seen) {
         return std::ranges::any_of(pieces, [&](const std::string& piece) { return Strings::Contains(seen, piece); });
     };
@@ -180,7 +183,7 @@ TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
     Play("tap Logs");
     for (const GuiControl& control : Gui::Controls()) EXPECT_FALSE(reveals(control.label)) << control.label;
     for (const TSLog& line : TSMain::DebugLogs) EXPECT_FALSE(reveals(line.Message)) << line.Message;
-    // A field keeps the name to be edited, and shows it as stars.
+    // A field keeps the name to be edited, and draws it as stars.
     RenameDialog& rename = BaseWindow::GetWindow<RenameDialog>();
     for (const Form& form : forms) {
         rename.OriginalName = form.label + " " + form.text;
@@ -189,15 +192,47 @@ TEST_F(LevelStore, TheTokenInAnyOfItsFormsIsMaskedOnScreenAndInTheLog) {
         EXPECT_TRUE(std::ranges::any_of(Gui::Controls(), [&](const GuiControl& control) {
             return control.isField && control.area == "Rename" && control.label == form.label + " ***";
         })) << form.label;
+        const std::string drawn = Gui::DrawnLetters();
+        EXPECT_TRUE(Strings::Contains(drawn, std::string(form.label.size() + 8, '*'))) << drawn;
+        EXPECT_FALSE(reveals(drawn)) << drawn;
     }
 
     for (const Form& form : forms) {
         EXPECT_EQ(Drawn(form.label + " " + form.text), form.label + " ***");
-        EXPECT_TRUE(WasLogged(fmt::format(R"(The level store's "Broken {} ***" cannot be read)", form.label)));
-        EXPECT_TRUE(WasLogged(fmt::format(R"(last read: '"{} ***')", form.label)));
+        // The parser says where and why it stopped, and quotes nothing of what it read.
+        EXPECT_TRUE(WasLogged(fmt::format(R"(The level store's "Broken {} ***" cannot be read: parse error at line 1, )"
+                                          "column {}: syntax error while parsing value - invalid string: missing "
+                                          "closing quote",
+                                          form.label, broken(form).size() + 1)));
     }
-    EXPECT_TRUE(WasLogged("xxx***"));
     for (const auto& piece : pieces) EXPECT_FALSE(WasLogged(piece)) << piece;
+}
+
+TEST_F(LevelStore, AnEntryThatStopsInsideTheTokenIsLoggedWithNoPieceOfIt) {
+    const std::string token = Token;
+    const struct {
+        std::string name, entry, fault;
+    } entries[] = {
+        {"Cut", R"({"Name":")" + token.substr(0, 12),
+         "column 22: syntax error while parsing value - invalid string: missing closing quote"},
+        {"Control", R"({"Name":")" + token.substr(0, 12) + "\x01" + token.substr(12) + R"("})",
+         "column 22: syntax error while parsing value - invalid string: control character U+0001 (SOH) must be "
+         "escaped to \\u0001"},
+    };
+    Json tiles = Json::Object();
+    for (const auto& [name, entry, fault] : entries) tiles.Set(name, entry);
+    Download(tiles, Json::Object());
+
+    for (const auto& [name, entry, fault] : entries) {
+        EXPECT_EQ(CountLogged(
+                      fmt::format(R"(The level store's "{}" cannot be read: parse error at line 1, {})", name, fault)),
+                  1)
+            << name;
+    }
+    for (const std::string& line : Complaints()) {
+        for (size_t at = 0; at + 4 <= token.size(); ++at)
+            EXPECT_FALSE(Strings::Contains(line, token.substr(at, 4))) << line;
+    }
 }
 
 TEST_F(LevelStore, WhatTheGameWouldSkipIsRefusedAndNeverSaved) {

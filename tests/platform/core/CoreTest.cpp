@@ -63,6 +63,24 @@ TEST(Strings, ControlCharactersAreEscapedForTheLogAndLeftOutForTheScreen) {
     EXPECT_EQ(Strings::WithoutControls("\xc2"), "\xc2");
 }
 
+TEST(Strings, TheInvisibleFormatCharactersAreControlsToo) {
+    for (const char32_t character :
+         {U'\u00ad', U'\u0600', U'\u061c', U'\u08e2', U'\u180e', U'\u200b', U'\u200f', U'\u2060', U'\u2064', U'\u206f',
+          U'\ufeff', U'\ufffb', U'\U000110bd', U'\U0001343f', U'\U0001d17a', U'\U000e0001', U'\U000e007f'}) {
+        EXPECT_TRUE(Strings::IsControl(character)) << static_cast<unsigned>(character);
+    }
+    for (const char32_t character : {U' ', U'\u00a0', U'\u00ae', U'\u0606', U'\u200a', U'\u2010', U'\u2028', U'\u2065',
+                                     U'\ufffc', U'\U0001bca4', U'\U000e0000', U'\U000e0080'}) {
+        EXPECT_FALSE(Strings::IsControl(character)) << static_cast<unsigned>(character);
+    }
+    // Bytes that are no UTF-8 character are no control either: a form longer than needed, a surrogate, a character
+    // that breaks off.
+    for (const std::string_view text : {"\xc1\x9f", "\xe0\x82\xad", "\xed\xa0\x80", "\xe2\x80", "\xf3\xa0\x80"})
+        EXPECT_EQ(Strings::ControlAt(text, 0), 0u) << Strings::EscapeControls(text);
+    EXPECT_EQ(Strings::EscapeControls("a\u00adb\u200bc\U000e0001d"), "a\\u00adb\\u200bc\\U000e0001d");
+    EXPECT_EQ(Strings::WithoutControls("to\u00adken\ufeff\u2060!"), "token!");
+}
+
 TEST(EnumNames, GoBothWays) {
     EXPECT_EQ(EnumName(Fruit::Pear_2), "Pear_2");
     EXPECT_EQ(EnumName(static_cast<Fruit>(2)), "");
@@ -105,5 +123,28 @@ TEST(Json, RefusesBrokenAndBottomlessDocuments) {
     for (const std::string& text :
          {std::string(), std::string("{\"a\":"), std::string("[1] 2"), std::string(100000, '[')}) {
         EXPECT_THROW(Json::Parse(text), JsonError);
+    }
+}
+
+TEST(Json, AFaultSaysWhereAndWhyAndQuotesNothingOfWhatWasRead) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {R"({"a": 1, "b": "hunter2)",
+         "column 23: syntax error while parsing value - invalid string: missing closing quote"},
+        {R"({"a": 1, "hunter2)",
+         "column 18: syntax error while parsing object key - invalid string: missing closing quote; expected string "
+         "literal"},
+        {"[\"hun\x01ter2\"]",
+         "column 6: syntax error while parsing value - invalid string: control character U+0001 (SOH) must be escaped "
+         "to \\u0001"},
+        {R"({"a" 1})",
+         "column 6: syntax error while parsing object separator - unexpected number literal; expected ':'"},
+    };
+    for (const auto& [text, fault] : cases) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << text;
+        } catch (const JsonError& error) {
+            EXPECT_EQ(error.what(), fmt::format("parse error at line 1, {}", fault));
+        }
     }
 }

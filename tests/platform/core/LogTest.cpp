@@ -50,6 +50,8 @@ TEST(Secrets, OnlyAWholeSecretIsMaskedInAnyMixOfItsForms) {
         {"p\\ud83d\\ude00 50%off", "*** ***"},
         {"Hb7:q/Z+k@9 Hb7:q/z+k@9x H%62%37", "Hb7:q/Z+k@9 Hb7:q/z+k@9x H%62%37"},
         {"\x01Hb7:q\x02/Z+k@9x\x03", "\x01***\x03"},
+        {"Hb7\u200b:q\u00ad/Z\u2060+k\ufeff@9\U000e0001x", "***"},
+        {"Hb7\\u200c:q/Z+k@\\ud834\\udd739x", "***"},
     };
     for (const auto& [text, masked] : cases) EXPECT_EQ(Secrets::Mask(std::string(text)), masked) << text;
 }

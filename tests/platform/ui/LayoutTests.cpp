@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "platform/core/Secrets.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
@@ -98,7 +99,7 @@ TEST_F(LayoutTest, TextWrapsAndShrinksAndProblemsAreListed) {
         {"name": "Astray", "text": "several short words", "size": [400, 40], "at": [300, 0]},
         {"name": "Dead", "button": true},
         {"name": "Plain", "text": "ab", "size": [200, 200]},
-        {"name": "Controls", "text": "a\u001b\u007f\u0085b", "size": [200, 200]}]})");
+        {"name": "Controls", "text": "a\u001b\u007f\u0085\u200b\u2067\ufeffb", "size": [200, 200]}]})");
     EXPECT_EQ(layout.Get<Text>("Controls").PreferredSize(), layout.Get<Text>("Plain").PreferredSize());
     EXPECT_EQ(layout.Get<Text>("Wrapped").FittedSize(), 30);
     EXPECT_GT(layout.Get<Text>("Wrapped").InkRect().height, 60);
@@ -118,6 +119,16 @@ TEST_F(LayoutTest, OnlyWhatCanBeSeenIsListed) {
     for (const WidgetInfo& info : Canvas::VisibleWidgets())
         seen.push_back(fmt::format("{} {} {}", info.name, info.label, info.isButton));
     EXPECT_EQ(seen, (Names{"Go GO true", "Word GO false"}));
+}
+
+TEST_F(LayoutTest, ALabelAndAButtonThatHoldATokenAreListedMasked) {
+    Secrets::Add("Hb7qZk9xWv2mTr5nYp8sLd3f");
+    Build(R"({"children": [
+        {"name": "Pay", "button": true, "size": 100, "children": [{"name": "Word", "text": "Hb7qZk9xWv2mTr5nYp8sLd3f"}]},
+        {"name": "Note", "text": "key Hb7qZk\u200b9xWv2mTr5nYp8sLd3f", "size": [400, 40], "at": [0, 200]}]})");
+    Names seen;
+    for (const WidgetInfo& info : Canvas::VisibleWidgets()) seen.push_back(fmt::format("{} {}", info.name, info.label));
+    EXPECT_EQ(seen, (Names{"Pay ***", "Word ***", "Note key ***"}));
 }
 
 TEST_F(LayoutTest, ATweenReplacesTheLastAndRunsWhileTheGameIsPaused) {

@@ -117,6 +117,43 @@ TEST_F(MoreGamesTest, ALinkThatBreaksTheLineOrSteersTheTerminalIsLoggedOnOneEsca
     EXPECT_FALSE(Strings::Contains(terminal, "\x1b")) << terminal;
 }
 
+namespace {
+
+constexpr std::string_view FeedToken = "Hb7qZk9xWv2mTr5nYp8sLd3f";
+
+struct TokenFeed {
+    const char* name;
+    std::string body;
+    /// The line that the log holds of it.
+    std::string logged;
+};
+
+const std::string Note = R"({"slots": [], "note": ")";
+const TokenFeed TokenFeeds[] = {
+    {"Hidden", Note + "Hb7qZk\u200b9xWv\u00ad2mTr\u2060\ufeff5nYp8sLd3f\"}", R"(JSON = {"slots": [], "note": "***"})"},
+    {"Cut", Note + "Hb7qZk9xWv2m",
+     "KTMGManager: the feed cannot be read: parse error at line 1, column 36: syntax error while parsing value - "
+     "invalid string: missing closing quote"},
+    {"Control", Note + "Hb7qZk9xWv2m\x01Tr5nYp8sLd3f\"}",
+     "KTMGManager: the feed cannot be read: parse error at line 1, column 36: syntax error while parsing value - "
+     "invalid string: control character U+0001 (SOH) must be escaped to \\u0001"},
+};
+
+class FeedWithATokenTest : public MoreGamesTest, public testing::WithParamInterface<TokenFeed> {};
+
+}  // namespace
+
+TEST_P(FeedWithATokenTest, IsLoggedWithNoPieceOfIt) {
+    Settings::Set("levelStoreToken", FeedToken);
+    m_Server.Answer(GamesPath, {.body = GetParam().body});
+    LaunchAsRegular();
+    ASSERT_TRUE(WaitUntil([this] { return WasLogged(GetParam().logged); }));
+    for (size_t at = 0; at + 4 <= FeedToken.size(); ++at) EXPECT_EQ(CountLogged(FeedToken.substr(at, 4)), 0) << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FeedWithATokenTest, testing::ValuesIn(TokenFeeds),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(MoreGamesTest, TheFreeCoinsArePaidOnceAndReturnAfterEightHours) {
     LaunchAsRegular();
     Play("give Coins 0\ntap MoreGamesButton\nwait 1\ntap ClaimButton");

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "platform/core/Secrets.h"
+#include "platform/core/Strings.h"
 #include "platform/ui/drawing/Typeface.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr float Tolerance = 0.5f;
 
 void Append(TextBlock::Line& line, std::u32string_view characters) {
     for (char32_t character : characters) {
-        if (character < U' ' || (character >= U'\x7f' && character < U'\xa0')) continue;  // Control characters.
+        if (Strings::IsControl(character)) continue;
         if (!line.letters.empty()) line.width += Tracking + Typeface::Kerning(line.letters.back().character, character);
         line.letters.push_back({character, line.width});
         line.width += Typeface::GetGlyph(character).advance;

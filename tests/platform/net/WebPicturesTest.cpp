@@ -1,11 +1,10 @@
 #include <atomic>
-#include <cstdlib>
-#include <new>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "platform/ShortOfMemory.h"
 #include "platform/net/WebPictures.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
@@ -14,28 +13,6 @@
 #include "support/CraftedPictures.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
-
-namespace {
-
-/// While it is not 0, blocks of at least so many bytes are refused to every thread but the main one, as a machine
-/// that is short of memory refuses them.
-std::atomic<size_t> refusedFrom = 0;
-const std::thread::id mainThread = std::this_thread::get_id();
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    const size_t refused = refusedFrom.load(std::memory_order_relaxed);
-    if (refused != 0 && size >= refused && std::this_thread::get_id() != mainThread) throw std::bad_alloc();
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 TEST(WebPicturesTest, TheBudgetRefusesWhatWouldGoBeyondItAndIsGivenBackAsPicturesGo) {
     constexpr size_t Each = size_t{WebPictures::LongestSide} * WebPictures::LongestSide * sizeof(Pixel);
@@ -86,10 +63,11 @@ TEST_F(WebPicturesDecodingTest, ADecodingThatFailsCostsThatPictureAloneAndTheWor
     Component& host = SceneObject::Create("Host").Add<Component>();
 
     const auto failed = std::make_shared<WebPictures::Result>();
-    refusedFrom = 8 << 20;
-    const RoutineHandle load = host.StartRoutine(WebPictures::Load(failing, {64, 48}, failed));
-    ASSERT_TRUE(WaitUntil([&] { return !load.IsRunning(); }));
-    refusedFrom = 0;
+    {
+        const ShortOfMemory shortOfMemory(8 << 20);
+        const RoutineHandle load = host.StartRoutine(WebPictures::Load(failing, {64, 48}, failed));
+        ASSERT_TRUE(WaitUntil([&] { return !load.IsRunning(); }));
+    }
     EXPECT_FALSE(failed->picture);
     EXPECT_TRUE(failed->error.starts_with("its decoding failed: std::bad_alloc")) << failed->error;
     EXPECT_TRUE(WasLogged(fmt::format("The picture {} cannot be used: its decoding failed", failing.string())));

@@ -145,7 +145,8 @@ private:
 
     /// In a play test, only with the segments that are ticked for it.
     TrackDocuments Documents() const;
-    void AddDocuments(const TrackDocuments& documents);
+    /// False when names were refused, as the track held as many as a document may.
+    bool AddDocuments(const TrackDocuments& documents);
     void AddSegment(const SegmentEntry& entry);
     void UploadChanges();
     void SaveToFiles(const TrackTexts& texts);

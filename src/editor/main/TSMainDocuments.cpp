@@ -95,8 +95,9 @@ void TSMain::Load(const std::string& base) {
     int warnings = 0;
     Log::Written.Connect(this, [&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
     try {
-        AddDocuments(TrackDocuments::Read(*texts));
-        if (isFromFiles) m_FilesFailedToLoad = false;
+        // Save would drop from the files what did not fit, so it is refused as for files that failed.
+        const bool isWhole = AddDocuments(TrackDocuments::Read(*texts));
+        if (isFromFiles && isWhole) m_FilesFailedToLoad = false;
         m_Notice = {LogType::Log,
                     fmt::format("{} tiles and {} segments loaded", m_MasterTiles.size(), m_MasterSegments.size())};
         if (warnings > 0) m_Notice = {LogType::Warning, fmt::format("{}, with warnings: see Logs", m_Notice.Message)};
@@ -106,19 +107,21 @@ void TSMain::Load(const std::string& base) {
     Log::Written.Disconnect(this);
 }
 
-void TSMain::AddDocuments(const TrackDocuments& documents) {
+bool TSMain::AddDocuments(const TrackDocuments& documents) {
+    bool isWhole = true;
     for (const auto& tile : documents.tiles) {
         if (GetTileByName(tile->Name)) continue;
-        if (!HasRoom(m_MasterTiles.size(), "tiles")) break;
+        if (!(isWhole = HasRoom(m_MasterTiles.size(), "tiles"))) break;
         m_MasterTiles.push_back(tile);
     }
     // The game takes two segments of one name from a document, so only names known beforehand are skipped.
     std::vector<SegmentEntry> segments = documents.segments;
     std::erase_if(segments, [this](const SegmentEntry& entry) { return GetSegmentByName(entry.values.name); });
     for (const SegmentEntry& entry : segments) {
-        if (!HasRoom(m_MasterSegments.size(), "segments")) break;
+        if (!HasRoom(m_MasterSegments.size(), "segments")) return false;
         AddSegment(entry);
     }
+    return isWhole;
 }
 
 void TSMain::AddSegment(const SegmentEntry& entry) {

@@ -124,4 +124,7 @@ TEST_F(ListLimitsTest, NoTileOrSegmentIsMadeOrLoadedBeyondWhatADocumentMayHold) 
     EXPECT_EQ(Main().GetMasterSegmentList().size(), TrackDocument::MostEntries);
     EXPECT_FALSE(Main().GetTileByName("Late") || Main().GetSegmentByName("Late"));
     EXPECT_EQ(CountLogged("Not added: the track holds 4096") - refused, 2) << "once for each list";
+    // What did not fit stays in the files, which Save does not write over.
+    Play("tap Save\nwait 0.1");
+    EXPECT_TRUE(Strings::Contains(Files::Read(TilesFile()).value_or(""), "Later"));
 }

@@ -26,21 +26,20 @@ public:
     /// Decodes it, and lets the bytes go at once.
     void Run() {
         m_Pixels = m_File.Decode(m_Fit, m_Error);
-        m_Warning = m_File.Warning();
         std::string().swap(m_Bytes);
     }
 
     /// Once it has run.
     std::optional<Bitmap>& Pixels() { return m_Pixels; }
     const std::string& Error() const { return m_Error; }
-    const std::string& Warning() const { return m_Warning; }
+    const std::string& Warning() const { return m_File.Warning(); }
 
 private:
     std::string m_Bytes;
     PictureFile m_File;
     const PictureSize m_Fit;
     std::optional<Bitmap> m_Pixels;
-    std::string m_Error, m_Warning;
+    std::string m_Error;
 };
 
 namespace {

@@ -59,6 +59,14 @@ std::string CraftedJpeg(int side) {
     return crafted + std::string("\xff\xc0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
 }
 
+std::string StrayBytesJpeg() {
+    const std::string sound = Bitmap(64, 48, {240, 150, 30, 255}).EncodeJpeg();
+    // The first segment follows the start marker, and begins with its length.
+    const size_t second = 4 + (static_cast<unsigned char>(sound[4]) << 8 | static_cast<unsigned char>(sound[5]));
+    std::string flawed = sound.substr(0, second) + "abc" + sound.substr(second);
+    return flawed.insert(flawed.find("\xff\xda"), "de");
+}
+
 std::string RowByRowJpeg(int width, int height, bool isProgressive) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};

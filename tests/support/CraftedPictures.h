@@ -9,6 +9,10 @@
 /// header waits after the picture's end.
 std::string CraftedJpeg(int side = 16000);
 
+/// A JPEG of 64 by 48 of one colour with stray bytes before two of its markers, which its decoder passes over with a
+/// warning for each: three after its first segment, and two before its scan.
+std::string StrayBytesJpeg();
+
 /// A sound progressive JPEG of `side` by `side` whose last scan comes again and again, so that it has `scans` scans,
 /// each of which its decoder applies to the whole picture.
 std::string ManyScanJpeg(int side, int scans);

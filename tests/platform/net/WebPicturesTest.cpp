@@ -136,14 +136,9 @@ TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFram
 }
 
 TEST_F(WebPicturesDecodingTest, WhatTheDecoderSaysOfAFaultItReadPastIsLoggedOnceAndThePictureShown) {
-    const std::string sound = Bitmap(64, 48, {240, 150, 30, 255}).EncodeJpeg();
-    const size_t second = 4 + (static_cast<unsigned char>(sound[4]) << 8 | static_cast<unsigned char>(sound[5]));
-    // Stray bytes before two of its markers.
-    std::string flawed = sound.substr(0, second) + "abc" + sound.substr(second);
-    flawed.insert(flawed.find("\xff\xda"), "de");
     Component& host = SceneObject::Create("Host").Add<Component>();
     const auto result = std::make_shared<WebPictures::Result>();
-    host.StartRoutine(WebPictures::Decode(flawed, {}, result));
+    host.StartRoutine(WebPictures::Decode(StrayBytesJpeg(), {}, result));
     ASSERT_TRUE(WaitUntil([&] { return result->picture != nullptr; }));
     EXPECT_EQ(CountLogged("although its decoder says"), 1);
     EXPECT_TRUE(WasLogged("Corrupt JPEG data: 3 extraneous bytes"));

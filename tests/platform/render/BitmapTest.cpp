@@ -160,10 +160,8 @@ TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries
 
 TEST(BitmapTest, AFaultThatTheJpegDecoderReadsPastIsToldAndThePictureKept) {
     const std::string sound = Bitmap(64, 48, {240, 150, 30, 255}).EncodeJpeg();
-    // After the first segment, which follows the start marker.
-    const size_t second = 4 + (static_cast<unsigned char>(sound[4]) << 8 | static_cast<unsigned char>(sound[5]));
-    const std::string strayBytes = sound.substr(0, second) + "abc" + sound.substr(second);
-    for (const auto& [bytes, warning] : {std::pair{sound, ""}, {strayBytes, "Corrupt JPEG data: 3 extraneous bytes"}}) {
+    for (const auto& [bytes, warning] :
+         {std::pair{sound, ""}, {StrayBytesJpeg(), "Corrupt JPEG data: 3 extraneous bytes"}}) {
         PictureFile file(bytes);
         std::string error;
         const auto bitmap = file.Decode({}, error);

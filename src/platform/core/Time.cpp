@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 double Time::Stopwatch() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Time::ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void Time::BeginFrame(float realDelta) {

@@ -19,6 +19,8 @@ public:
     static int FrameCount() { return m_FrameCount; }
     /// The processor's own steady clock, for measuring how long something takes.
     static double Stopwatch();
+    /// The processor time that the calling thread has taken, which leaves out the time that it waited for its turn.
+    static double ThreadSeconds();
 
 private:
     friend class Scenes;

@@ -4,7 +4,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 
 #include <GLES3/gl3.h>
@@ -16,6 +15,7 @@
 #include <png.h>
 
 #include "platform/core/Math.h"
+#include "platform/core/Time.h"
 
 namespace {
 
@@ -106,11 +106,12 @@ public:
     /// On the thread that goes on to read.
     void StartClock(double mostSeconds) {
         m_MostSeconds = mostSeconds;
-        m_Deadline = ThreadSeconds() + mostSeconds;
+        // On a busy machine, the time that the thread waits for its turn is not the picture's cost.
+        m_Deadline = Time::ThreadSeconds() + mostSeconds;
     }
     /// The reason when it has taken too long; empty otherwise.
     std::string Overdue() const {
-        if (ThreadSeconds() <= m_Deadline) return {};
+        if (Time::ThreadSeconds() <= m_Deadline) return {};
         return fmt::format("it is too costly to decode, as it takes more than {:g} s", m_MostSeconds);
     }
 
@@ -119,14 +120,6 @@ public:
     std::string warning;
 
 private:
-    /// The processor time that this thread has taken: on a busy machine, the time it waits for its turn is not the
-    /// picture's cost.
-    static double ThreadSeconds() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    }
-
     double m_MostSeconds = MostSeconds;
     double m_Deadline = 0;
 };

@@ -1,5 +1,4 @@
 #include <atomic>
-#include <ctime>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -9,6 +8,7 @@
 #include <sched.h>
 
 #include "platform/core/Memory.h"
+#include "platform/core/Time.h"
 #include "platform/render/Bitmap.h"
 #include "support/CraftedPictures.h"
 
@@ -38,13 +38,6 @@ std::optional<double> PeakGrowth(Work work) {
 /// The first half of the bytes, as a download that was cut short gives them.
 std::string Half(const std::string& bytes) {
     return bytes.substr(0, bytes.size() / 2);
-}
-
-/// The processor time that this thread has taken, in seconds.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -182,10 +175,10 @@ TEST(BitmapTest, TheTimeThatADecodingWaitsForItsTurnIsNotCountedAgainstIt) {
     const auto decode = [&](double mostSeconds) {
         PictureFile file(bytes);
         std::string error;
-        const double start = ThreadSeconds();
+        const double start = Time::ThreadSeconds();
         const bool isDecoded = file.Decode({64, 64}, error, mostSeconds).has_value();
         EXPECT_EQ(error, "");
-        return isDecoded ? ThreadSeconds() - start : 0;
+        return isDecoded ? Time::ThreadSeconds() - start : 0;
     };
     const double work = decode(PictureFile::MostSeconds);
     ASSERT_GT(work, 0);

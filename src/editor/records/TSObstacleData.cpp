@@ -1,8 +1,8 @@
 #include "editor/records/TSObstacleData.h"
 
 #include "editor/records/EntryText.h"
+#include "editor/records/TSTileData.h"
 #include "platform/core/Log.h"
-#include "world/documents/TrackDocument.h"
 
 TSObstacleData::TSObstacleData(const TSObstacleData& toCopy)
     : m_Type(toCopy.m_Type),
@@ -95,11 +95,9 @@ void TSObstacleData::OnIdleSoundChanged() const {
 }
 
 void TSObstacleData::AddCoinSet(std::shared_ptr<TSCoinSetData> coin) {
-    if (const size_t coins = CoinsOf(CoinSetData) + coin->CoinPositions().size(); coins > TrackEntry::MostItems) {
-        return Log::Error(
-            R"(Not added to the obstacle: with it, its "CoinLocations" has {} items, and the game skips a )"
-            "tile with more than {} in a list",
-            coins, TrackEntry::MostItems);
+    const size_t coins = CoinsOf(CoinSetData) + coin->CoinPositions().size();
+    if (const auto fault = TSTileData::ListFault(R"(its "CoinLocations")", coins)) {
+        return Log::Error("Not added to the obstacle: with it, {}", *fault);
     }
     CoinSetData.push_back(coin);
     SubscribedObstacles.Tell(&Observer::OnCoinSetCreated, coin);

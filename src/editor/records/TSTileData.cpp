@@ -29,12 +29,15 @@ std::optional<std::string> TSTileData::ListBeyondTheGame() const {
     for (const auto& obstacle : Obstacles)
         lists.emplace_back(R"(an obstacle's "CoinLocations")", CoinsOf(obstacle->CoinSetData));
     for (const auto& [list, items] : lists) {
-        if (items > TrackEntry::MostItems) {
-            return fmt::format("{} has {} items, and the game skips a tile with more than {} in a list", list, items,
-                               TrackEntry::MostItems);
-        }
+        if (auto fault = ListFault(list, items)) return fault;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> TSTileData::ListFault(std::string_view list, size_t items) {
+    if (items <= TrackEntry::MostItems) return std::nullopt;
+    return fmt::format("{} has {} items, and the game skips a tile with more than {} in a list", list, items,
+                       TrackEntry::MostItems);
 }
 
 bool TSTileData::IsWithinTheGame() const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/records/PickupSlotData.h"
@@ -55,6 +56,8 @@ public:
     std::optional<std::string> ListBeyondTheGame() const;
     /// False, with that error in the log, where ListBeyondTheGame finds a fault.
     bool IsWithinTheGame() const;
+    /// Why the game would skip a tile whose list, so named, held this many items; none when it would not.
+    static std::optional<std::string> ListFault(std::string_view list, size_t items);
     /// Has `dest` take the source's type and camera effect and share its items, portals aside.
     static void Copy(const TSTileData& source, TSTileData& dest);
     std::string ConstructJSONString() const;

@@ -1,5 +1,6 @@
 #include "platform/net/ConsentLookup.h"
 #include "platform/net/RemoteConfig.h"
+#include "platform/scene/Worker.h"
 #include "services/OnlineTest.h"
 #include "services/houseads/QLHouseAdManager.h"
 #include "services/leaderboards/Leaderboards.h"
@@ -65,6 +66,7 @@ TEST_P(HostileServerTest, EveryClientLogsItKeepsItsCacheAndLetsTheGameGoOn) {
                (WasLogged("JSON Source was empty!") || WasLogged("KTMGManager: the feed cannot be read"));
     };
     ASSERT_TRUE(WaitUntil(allGaveUp, 60));
+    Worker::Settle();
     EXPECT_TRUE(Menus().m_MoreGames->Adverts().empty());
     EXPECT_FALSE(Files::Exists(Cached("moreGames.json")));
     EXPECT_FALSE(QLHouseAdManager::Instance()->downloaded);

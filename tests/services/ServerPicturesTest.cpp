@@ -3,6 +3,7 @@
 #include "platform/net/WebPictures.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Worker.h"
 #include "services/OnlineTest.h"
 #include "services/houseads/QLHouseAdManager.h"
 #include "services/moregames/KelpieMoreGamesManager.h"
@@ -91,6 +92,7 @@ TEST_F(ServerPicturesTest, TilesKeepTheirPicturesAtTheSizeTheyAreDrawnAt) {
     // The first tile is the large one.
     EXPECT_EQ(sizeOf(*Tiled()[0]), PictureSize(144, 108));
     EXPECT_EQ(sizeOf(*Tiled()[1]), PictureSize(134, 101));
+    Worker::Settle();
     EXPECT_EQ(Bitmap::SizeOf(Files::Read(Cached("s112.png")).value()), PictureSize(134, 101));
     for (const auto& advert : Tiled() | std::views::drop(1)) EXPECT_EQ(sizeOf(*advert), sizeOf(*Tiled()[1]));
 }

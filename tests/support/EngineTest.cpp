@@ -6,6 +6,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Worker.h"
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "marigold-test-XXXXXX";
@@ -14,6 +15,8 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    // What the worker was given to write here lands before the folder goes, not after.
+    Worker::Settle();
     std::error_code ignored;
     std::filesystem::remove_all(m_Path, ignored);
 }

@@ -200,7 +200,8 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
 Routine WebPictures::Store(std::filesystem::path file, Bitmap pixels) {
     const auto png = std::make_shared<std::string>();
     // A photograph of 512 by 339 takes some 70 ms to encode.
-    co_await Worker::Away([png, pixels = std::move(pixels)] { *png = pixels.EncodePng(); });
+    co_await Worker::Away([png, pixels = std::move(pixels)] { *png = pixels.EncodePng(); }, nullptr,
+                          Worker::Lane::Kept);
     if (!png->empty()) co_await Worker::Write(std::move(file), std::move(*png));
 }
 

@@ -23,12 +23,17 @@ public:
     }
 
     /// The task must not throw.
-    void Add(Worker::Task task) {
+    void Add(Worker::Task task, Worker::Lane lane) {
         {
             const std::lock_guard lock(m_Lock);
-            m_Tasks.push_back(std::move(task));
+            Queue(lane).push_back(std::move(task));
         }
-        m_Woken.notify_one();
+        m_Woken.notify_all();
+    }
+
+    void Settle() {
+        std::unique_lock lock(m_Lock);
+        m_Woken.wait(lock, [this] { return !m_IsRunning && m_Shown.empty() && m_Kept.empty(); });
     }
 
 private:
@@ -38,22 +43,31 @@ private:
         return thread;
     }
 
+    std::deque<Worker::Task>& Queue(Worker::Lane lane) { return lane == Worker::Lane::Shown ? m_Shown : m_Kept; }
+
     [[noreturn]] void Run() {
         for (;;) {
             Worker::Task task;
             {
                 std::unique_lock lock(m_Lock);
-                m_Woken.wait(lock, [this] { return !m_Tasks.empty(); });
-                task = std::move(m_Tasks.front());
-                m_Tasks.pop_front();
+                m_IsRunning = false;
+                m_Woken.notify_all();
+                m_Woken.wait(lock, [this] { return !m_Shown.empty() || !m_Kept.empty(); });
+                auto& tasks = m_Shown.empty() ? m_Kept : m_Shown;
+                task = std::move(tasks.front());
+                tasks.pop_front();
+                m_IsRunning = true;
             }
             task();
         }
     }
 
     std::mutex m_Lock;
+    /// Wakes the worker for a new task, and those who settle once it is idle.
     std::condition_variable m_Woken;
-    std::deque<Worker::Task> m_Tasks;
+    std::deque<Worker::Task> m_Shown;
+    std::deque<Worker::Task> m_Kept;
+    bool m_IsRunning = false;
 };
 
 /// What the frame learns of a task's end. The worker writes it before it sets `isDone`, and not after.
@@ -65,16 +79,18 @@ struct Outcome {
 
 }  // namespace
 
-Routine Worker::Away(Task task, std::shared_ptr<std::string> failure) {
+Routine Worker::Away(Task task, std::shared_ptr<std::string> failure, Lane lane) {
     const auto outcome = std::make_shared<Outcome>();
-    Thread::Instance().Add([task = std::move(task), outcome]() noexcept {
-        try {
-            task();
-        } catch (...) {
-            outcome->exception = std::current_exception();
-        }
-        outcome->isDone.store(true, std::memory_order_release);
-    });
+    Thread::Instance().Add(
+        [task = std::move(task), outcome]() noexcept {
+            try {
+                task();
+            } catch (...) {
+                outcome->exception = std::current_exception();
+            }
+            outcome->isDone.store(true, std::memory_order_release);
+        },
+        lane);
     while (!outcome->isDone.load(std::memory_order_acquire)) co_await NextFrame();
     if (!outcome->exception) co_return;
     std::string reason = DescribeException(outcome->exception);
@@ -88,6 +104,11 @@ Routine Worker::Away(Task task, std::shared_ptr<std::string> failure) {
 Routine Worker::Write(std::filesystem::path file, std::string content) {
     const auto failure = std::make_shared<std::optional<std::string>>();
     // Syncing the file alone can take longer than a frame.
-    co_await Away([failure, file, content = std::move(content)] { *failure = Files::WriteAway(file, content); });
+    co_await Away([failure, file, content = std::move(content)] { *failure = Files::WriteAway(file, content); },
+                  nullptr, Lane::Kept);
     if (*failure) Log::Error("{}", **failure);
+}
+
+void Worker::Settle() {
+    Thread::Instance().Settle();
 }

@@ -14,11 +14,24 @@ namespace Worker {
 
 using Task = std::function<void()>;
 
+/// The worker's two queues, each first in, first out. The next task to show is taken before any task to keep, so that
+/// a picture that a screen waits for is not held up behind the caches' encodings and writes.
+enum class Lane {
+    /// Work whose result the player waits to see, such as decoding a picture.
+    Shown,
+    /// Work that only keeps something for later, such as encoding and writing a cache file.
+    Kept,
+};
+
 /// Runs the task on the worker, and waits frame by frame for its end; the task runs on if the wait is given up. An
 /// exception that the task throws ends only that task, and the worker goes on: its reason is put into `failure`, or
 /// logged as an error without one.
-Routine Away(Task task, std::shared_ptr<std::string> failure = nullptr);
-/// Writes the file as Files::Write does, on the worker, and logs a failure on the frame.
+Routine Away(Task task, std::shared_ptr<std::string> failure = nullptr, Lane lane = Lane::Shown);
+/// Writes the file as Files::Write does, on the worker as work to keep, and logs a failure on the frame.
 Routine Write(std::filesystem::path file, std::string content);
+
+/// Blocks this thread until the worker has run every task given to it so far. Tests call it before they remove, read
+/// or count the files that the worker writes.
+void Settle();
 
 }  // namespace Worker

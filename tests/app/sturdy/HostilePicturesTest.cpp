@@ -6,6 +6,7 @@
 #include "platform/net/WebPictures.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Worker.h"
 #include "services/OnlineTest.h"
 #include "services/houseads/QLHouseAdManager.h"
 #include "services/moregames/KelpieMoreGamesManager.h"
@@ -113,6 +114,7 @@ protected:
     }
     /// A new more-games page, as at the next start, which fetches its feed again.
     void RebuildGamesPage(bool hostile) {
+        Worker::Settle();
         std::filesystem::remove(Cached("moreGames.json"));
         m_Server.Answer(GamesPath, {.body = GamesFeed(hostile)});
         Scenes::Load("main");

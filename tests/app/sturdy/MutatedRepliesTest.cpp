@@ -3,6 +3,7 @@
 #include "platform/net/RemoteConfig.h"
 #include "platform/net/Xml.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Worker.h"
 #include "platform/storage/Preferences.h"
 #include "services/OnlineTest.h"
 #include "services/adverts/PluginInterface.h"
@@ -50,6 +51,7 @@ TEST_P(MutatedRepliesTest, OnlyAGamesFeedThatCanBeReadIsCached) {
         // The page asks once in its life, so each round has a new one.
         Menus().m_MoreGames->Object().Destroy();
         RunFrames(1);
+        Worker::Settle();
         std::filesystem::remove_all(Cached(""));
         AnswerMutated(GamesPath, feed);
         AnswerDamagedImage();
@@ -58,6 +60,7 @@ TEST_P(MutatedRepliesTest, OnlyAGamesFeedThatCanBeReadIsCached) {
         RunSeconds(2);
         ASSERT_TRUE(WaitUntil([&] { return CountGamesFeedsHandled() > handled; }));
         Play("wait 3\ntap MoreGamesButton\nwait 1\ntap back");
+        Worker::Settle();
         if (const auto cache = Files::Read(Cached("moreGames.json")))
             EXPECT_TRUE(Json::Parse(*cache)["slots"].IsArray());
     }
@@ -81,6 +84,7 @@ TEST_P(MutatedRepliesTest, TheAdvertCacheAlwaysHoldsAFeed) {
         ASSERT_TRUE(WaitUntil([&] { return std::exchange(fetched, false); }));
         RunSeconds(2);
         if (const auto advert = adverts.GetAdFromSlot("")) advert->AdvertPressed();
+        Worker::Settle();
         EXPECT_NO_THROW(Xml::Parse(Files::Read(Cached("advertCache.xml")).value()));
     }
     EXPECT_TRUE(adverts.downloaded);

@@ -1,5 +1,6 @@
 #include "platform/core/Clock.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Worker.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/widgets/Image.h"
 #include "profile/QLAppConstants.h"
@@ -44,6 +45,7 @@ TEST_F(HouseAdsTest, TheFeedIsCachedWithTheImagesOfItsActiveAdvertsAndIsDueAgain
     ASSERT_TRUE(WaitUntil([] { return Manager().GetAdvertAtSlot("menu") != nullptr; }));
     EXPECT_TRUE(Manager().downloaded);
     EXPECT_EQ(m_Server.Requests().front().target, AdvertsPath);
+    Worker::Settle();
     EXPECT_EQ(Files::Read(Cached("advertCache.xml")), "<feed>" + ads + "</feed>");
     EXPECT_TRUE(Files::Exists(Cached("menu7.png")));
     EXPECT_TRUE(WasLogged("Image Download error: "));

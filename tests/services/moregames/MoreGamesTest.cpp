@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Worker.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/UiRect.h"
 #include "profile/QLAppConstants.h"
@@ -47,6 +48,7 @@ TEST_F(MoreGamesTest, TheFeedGivesOneTileForEachOtherGameAndIsCachedWithItsImage
     EXPECT_EQ(m_Server.Requests().front().method, "GET");
     EXPECT_EQ(CountRequests(GamesPath), 1);
     EXPECT_EQ(CountRequests("/tile.png"), 1);
+    Worker::Settle();
     EXPECT_EQ(Files::Read(Cached("moreGames.json")), feed);
     EXPECT_EQ(Bitmap::Decode(Files::Read(Cached("ab12.png")).value())->Width(), 64);
 }
@@ -96,6 +98,7 @@ TEST_F(MoreGamesTest, FeedTextCannotLeaveTheCacheFolderReadFilesOrChangeTheLink)
     LaunchAsRegular();
     ASSERT_TRUE(WaitUntil([&] { return WasLogged("KTMGManager: Image Download Error: "); }));
     EXPECT_EQ(Adverts()[0]->image->Width(), 64);
+    Worker::Settle();
     EXPECT_EQ(Files::Read(DataFolder() / "secret12.png"), Png(30, 30));
     EXPECT_FALSE(Adverts()[1]->image);
 

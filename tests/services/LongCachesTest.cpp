@@ -45,4 +45,5 @@ TEST_F(LongCachesTest, ACacheLongerThanItsReplyMayBeIsPassedOverUnread) {
             << cache.file;
     }
     EXPECT_FALSE(WasLogged("cannot be read"));
+    EXPECT_FALSE(WasLogged("Cache Not Found"));
 }

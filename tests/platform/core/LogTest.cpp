@@ -40,6 +40,15 @@ TEST_F(LogTest, ALongTextFromOutsideIsCutAfterItsSecretsAreMasked) {
     EXPECT_EQ(lines.back(), std::string(Log::LongestOutsideText, 'c'));
 }
 
+TEST_F(LogTest, ASecretIsMaskedInTheWholeLineAlsoWhenNoPieceOfItHoldsItWhole) {
+    Secrets::Add(Token);
+    const std::string head(Token.substr(0, 16)), tail(Token.substr(16));
+    Log::Warning("split: {}{}", head, tail);
+    Log::Write(LogLevel::Info, Log::Format(head + "{}", tail));
+    Log::Write(LogLevel::Error, fmt::format("written whole: {}.", Token));
+    EXPECT_EQ(lines, (std::vector<std::string>{"split: ***", "***", "written whole: ***."}));
+}
+
 TEST(Secrets, OnlyAWholeSecretIsMaskedInAnyMixOfItsForms) {
     for (const std::string_view secret : {"Hb7:q/Z+k@9x", "50%off", "p\U0001F600"}) Secrets::Add(secret);
     const std::pair<std::string_view, std::string_view> cases[] = {

@@ -167,11 +167,12 @@ TEST_F(WebPicturesDecodingTest, FetchesOfOneAddressAtOneSizeShareOneDownloadAndI
     EXPECT_EQ(later->picture.get(), first->picture.get());
     EXPECT_EQ(asked("/a.png"), 2);
 
-    // One that waited asks itself when the one under way is given up.
+    // When the one under way is given up, one of those that waited asks, and the others wait for it in turn.
     const auto givenUp = std::make_shared<WebPictures::Result>();
     const RoutineHandle asking = host.StartRoutine(WebPictures::Fetch(server.Url("/b.png"), {}, "", givenUp));
-    const auto waiting = fetch("/b.png", {});
+    const auto waiting = fetch("/b.png", {}), alsoWaiting = fetch("/b.png", {});
     asking.Stop();
-    ASSERT_TRUE(WaitUntil([&] { return waiting->picture != nullptr; }));
+    ASSERT_TRUE(WaitUntil([&] { return waiting->picture && alsoWaiting->picture; }));
+    EXPECT_EQ(waiting->picture.get(), alsoWaiting->picture.get());
     EXPECT_FALSE(givenUp->picture);
 }

@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include "platform/ShortOfMemory.h"
+#include "platform/core/Time.h"
 #include "platform/net/WebPictures.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/SceneObject.h"
@@ -133,6 +134,36 @@ TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFram
     ASSERT_TRUE(WaitUntil([&] { return !fetch.IsRunning(); }));
     EXPECT_EQ(Bitmap::SizeOf(Files::Read(cacheFile).value_or("")), PictureSize(30, 20));
     EXPECT_TRUE(Complaints().empty());
+}
+
+TEST_F(WebPicturesDecodingTest, StoringAPictureLeavesItsEncodingToTheWorker) {
+    // Noise, which is slow to compress.
+    Bitmap noise(1024, 1024);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < noise.Height(); ++y) {
+        for (int x = 0; x < noise.Width(); ++x) {
+            seed = seed * 1664525 + 1013904223;
+            noise.At(x, y) = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+                              static_cast<std::uint8_t>(seed >> 8), 255};
+        }
+    }
+    double start = Time::ThreadSeconds();
+    const std::string png = noise.EncodePng();
+    const double encoding = Time::ThreadSeconds() - start;
+
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    const auto file = DataFolder() / "cache" / "noise.png";
+    start = Time::ThreadSeconds();
+    const RoutineHandle store = host.StartRoutine(WebPictures::Store(file, noise));
+    // The frame sleeps while the worker works, so all that this thread spends is the frame's share.
+    for (int step = 0; step < 10 && store.IsRunning(); ++step) {
+        Worker::Settle();
+        RunFrames(1);
+    }
+    const double frame = Time::ThreadSeconds() - start;
+    EXPECT_FALSE(store.IsRunning());
+    EXPECT_TRUE(Files::Read(file) == png);
+    EXPECT_LT(frame, encoding / 4) << "The frame spent " << frame << " s of the encoding's " << encoding << " s";
 }
 
 TEST_F(WebPicturesDecodingTest, WhatTheDecoderSaysOfAFaultItReadPastIsLoggedOnceAndThePictureShown) {

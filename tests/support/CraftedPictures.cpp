@@ -46,6 +46,37 @@ std::string Compressed(const std::string& input) {
 
 constexpr size_t PngHeaderEnd = 8 + 25;
 
+/// `paint` sets each row's red, green and blue, given the row and its number.
+template <class Paint>
+std::string JpegRowByRow(int width, int height, JpegCoding coding, Paint paint) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &buffer, &length);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (coding == JpegCoding::Progressive) jpeg_simple_progression(&info);
+    info.arith_code = coding == JpegCoding::Arithmetic ? TRUE : FALSE;
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+    JSAMPROW rows[] = {row.data()};
+    while (info.next_scanline < info.image_height) {
+        paint(row, static_cast<int>(info.next_scanline));
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(buffer), length);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return bytes;
+}
+
 }  // namespace
 
 std::string CraftedJpeg(int side) {
@@ -67,30 +98,21 @@ std::string StrayBytesJpeg() {
     return flawed.insert(flawed.find("\xff\xda"), "de");
 }
 
-std::string RowByRowJpeg(int width, int height, bool isProgressive) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&info, &buffer, &length);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    if (isProgressive) jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
-    for (size_t at = 0; at < row.size(); at += 3) row[at] = 240, row[at + 1] = 150, row[at + 2] = 30;
-    JSAMPROW rows[] = {row.data()};
-    while (info.next_scanline < info.image_height) jpeg_write_scanlines(&info, rows, 1);
-    jpeg_finish_compress(&info);
-    std::string bytes(reinterpret_cast<char*>(buffer), length);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
+std::string RowByRowJpeg(int width, int height, JpegCoding coding) {
+    return JpegRowByRow(width, height, coding, [](std::vector<JSAMPLE>& row, int y) {
+        if (y > 0) return;
+        for (size_t at = 0; at < row.size(); at += 3) row[at] = 240, row[at + 1] = 150, row[at + 2] = 30;
+    });
+}
+
+std::string StripedJpeg(int width, int height, JpegCoding coding) {
+    return JpegRowByRow(width, height, coding, [](std::vector<JSAMPLE>& row, int y) {
+        for (size_t x = 0; x < row.size() / 3; ++x) {
+            row[x * 3] = static_cast<JSAMPLE>(x * 7 + y * 3);
+            row[x * 3 + 1] = static_cast<JSAMPLE>(x * 3 + y * 11);
+            row[x * 3 + 2] = static_cast<JSAMPLE>(x ^ y);
+        }
+    });
 }
 
 std::string OrangePng(const PngForm& form, int width, int height) {
@@ -128,7 +150,7 @@ std::string RowByRowPng(int width, int height) {
 }
 
 std::string ManyScanJpeg(int side, int scans) {
-    const std::string sound = RowByRowJpeg(side, side, true);
+    const std::string sound = RowByRowJpeg(side, side, JpegCoding::Progressive);
     constexpr std::string_view StartOfScan{"\xff\xda", 2}, EndOfImage{"\xff\xd9", 2};
     const size_t lastScan = sound.rfind(StartOfScan), end = sound.rfind(EndOfImage);
     const std::string scan = sound.substr(lastScan, end - lastScan);

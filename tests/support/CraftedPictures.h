@@ -33,7 +33,13 @@ struct PngForm {
 };
 std::string OrangePng(const PngForm& form, int width, int height);
 
+/// How a JPEG is coded: with Huffman codes in one scan or in several, each finer than the last, or with arithmetic
+/// codes in one scan.
+enum class JpegCoding { Baseline, Progressive, Arithmetic };
+
 /// A PNG or JPEG of `width` by `height` of one colour, encoded a row at a time, so that making it takes no memory of
 /// the picture's size.
 std::string RowByRowPng(int width, int height);
-std::string RowByRowJpeg(int width, int height, bool isProgressive = false);
+std::string RowByRowJpeg(int width, int height, JpegCoding coding = JpegCoding::Baseline);
+/// The same of fine stripes in every colour, so that each of its scans holds much data.
+std::string StripedJpeg(int width, int height, JpegCoding coding = JpegCoding::Baseline);

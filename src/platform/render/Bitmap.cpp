@@ -298,20 +298,27 @@ private:
 
     [[noreturn]] static void Leave(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); }
 
-    /// libjpeg reads past a fault as best it can. Data that ends early it makes up as grey, so such a picture is
+    /// libjpeg reads past a fault as best it can. Data that breaks off early it makes up as grey, so such a picture is
     /// refused while rows are still to come; of any other fault, the first is kept to be told.
     static void Warn(j_common_ptr info, int level) {
         if (level >= 0) return;
         JpegReader& reader = *reinterpret_cast<Errors*>(info->err)->reader;
-        const int code = info->err->msg_code;
-        if (reader.m_IsUnpacking && !reader.m_HasAllRows && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
-            reader.refusal = "its data ends before its last row";
+        if (reader.m_IsUnpacking && !reader.m_HasAllRows && BreaksOff(reader.m_Info, info->err->msg_code)) {
+            reader.refusal = "its data breaks off before its last row";
             Leave(info);
         }
         if (!reader.warning.empty()) return;
         std::array<char, JMSG_LENGTH_MAX> message{};
         info->err->format_message(info, message.data());
         reader.warning = message.data();
+    }
+
+    /// Whether the warning says that a scan's data broke off, at a marker or at the end of the file. The end alone says
+    /// nothing of a Huffman-coded scan, as its decoder looks ahead past the last byte of whole data too, and tells of
+    /// a marker only when it needed more; an arithmetic decoder reads on past a marker without a word, so there no end
+    /// may come before the last row.
+    static bool BreaksOff(const jpeg_decompress_struct& info, int code) {
+        return code == JWRN_HIT_MARKER || (code == JWRN_JPEG_EOF && info.arith_code);
     }
 
     /// libjpeg calls it between rows and scans. Its own advice for files from outside is to bound the scans: a

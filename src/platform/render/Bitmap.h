@@ -54,7 +54,8 @@ public:
     /// `error`, when it is damaged or costs more than the bounds above (`mostSeconds` for the time).
     std::optional<Bitmap> Decode(PictureSize fit, std::string& error, double mostSeconds = MostSeconds);
     /// Once it has been unpacked: what the decoder said of a fault that it read past, such as stray bytes; empty when
-    /// it said nothing. A JPEG whose data ends before its last row is refused instead, as a PNG is.
+    /// it said nothing, such as that a JPEG whose data is whole lacks its end marker. A JPEG whose data breaks off
+    /// before its last row is refused instead, as a PNG is.
     const std::string& Warning() const { return m_Warning; }
 
     class Reader;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -38,6 +39,19 @@ std::optional<double> PeakGrowth(Work work) {
 /// The first half of the bytes, as a download that was cut short gives them.
 std::string Half(const std::string& bytes) {
     return bytes.substr(0, bytes.size() / 2);
+}
+
+/// Where the coded data of each scan of a JPEG ends: at the first marker after the scan's header.
+std::vector<size_t> ScanEnds(const std::string& bytes) {
+    constexpr std::string_view StartOfScan{"\xff\xda", 2};
+    std::vector<size_t> ends;
+    for (size_t at = bytes.find(StartOfScan); at != std::string::npos; at = bytes.find(StartOfScan, at)) {
+        at += 2 + (static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
+        // A zero after 0xff makes it a byte of data.
+        while (at + 1 < bytes.size() && (bytes[at] != '\xff' || bytes[at + 1] == '\0')) ++at;
+        ends.push_back(at);
+    }
+    return ends;
 }
 
 }  // namespace
@@ -135,12 +149,13 @@ TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries
         {"a PNG beyond its time", RowByRowPng(2048, 2048), "it is too costly to decode, as it takes more than 0 s", 0},
         {"a JPEG beyond its time", RowByRowJpeg(2048, 2048), "it is too costly to decode, as it takes more than 0 s",
          0},
-        {"a sound progressive JPEG", RowByRowJpeg(1024, 1024, true), ""},
+        {"a sound progressive JPEG", RowByRowJpeg(1024, 1024, JpegCoding::Progressive), ""},
         // A hundred scans of 8192 by 8192 take some 6 s of work, which no other bound stops.
         {"a JPEG that costs too much work", ManyScanJpeg(8192, 100),
          "it is too costly to decode, as it takes more than 2 s"},
-        {"half a JPEG", Half(RowByRowJpeg(2048, 2048)), "its data ends before its last row"},
-        {"half a progressive JPEG", Half(RowByRowJpeg(2048, 2048, true)), "its data ends before its last row"},
+        {"half a JPEG", Half(RowByRowJpeg(2048, 2048)), "its data breaks off before its last row"},
+        {"half a progressive JPEG", Half(RowByRowJpeg(2048, 2048, JpegCoding::Progressive)),
+         "its data breaks off before its last row"},
     };
     for (const Case& test : cases) {
         PictureFile file(test.bytes);
@@ -148,6 +163,58 @@ TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries
         const auto bitmap = file.Decode({64, 64}, error, test.mostSeconds);
         EXPECT_EQ(error, test.error) << test.name;
         EXPECT_EQ(bitmap.has_value(), test.error.empty()) << test.name;
+    }
+}
+
+TEST(BitmapTest, AJpegWhoseDataIsWholeIsShownWithOrWithoutItsEndMarkerAndOneThatBreaksOffIsRefused) {
+    const std::string baseline = StripedJpeg(2048, 1536), progressive = StripedJpeg(1024, 768, JpegCoding::Progressive),
+                      arithmetic = StripedJpeg(1024, 768, JpegCoding::Arithmetic);
+    const std::string endMarker = "\xff\xd9";
+    const auto cut = [](const std::string& bytes, double share) {
+        return bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * share));
+    };
+    const auto unmarked = [](const std::string& bytes) { return bytes.substr(0, bytes.size() - 2); };
+    const std::vector<size_t> scans = ScanEnds(progressive);
+    ASSERT_EQ(scans.size(), 10u);
+    ASSERT_EQ(scans.back(), progressive.size() - 2);
+    const std::string brokenOff = "its data breaks off before its last row";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        /// Empty when it is shown.
+        std::string error;
+        /// When it is shown, the file whose pixels it has; none when it lacks some of them.
+        const std::string* whole = nullptr;
+    };
+    const Case cases[] = {
+        {"baseline", baseline, "", &baseline},
+        {"baseline without its end marker", unmarked(baseline), "", &baseline},
+        {"baseline cut at 90 %", cut(baseline, 0.9), brokenOff},
+        {"half a baseline with an end marker", cut(baseline, 0.5) + endMarker, brokenOff},
+        {"progressive", progressive, "", &progressive},
+        {"progressive without its end marker", unmarked(progressive), "", &progressive},
+        {"progressive cut at 90 %", cut(progressive, 0.9), brokenOff},
+        {"half a progressive with an end marker", cut(progressive, 0.5) + endMarker, brokenOff},
+        {"progressive cut inside its sixth scan", progressive.substr(0, (scans[4] + scans[5]) / 2), brokenOff},
+        // All that its first five scans say, as with an end marker after them.
+        {"progressive that ends after its fifth scan", progressive.substr(0, scans[4]), ""},
+        {"arithmetic-coded", arithmetic, "", &arithmetic},
+        {"arithmetic-coded cut at 90 %", cut(arithmetic, 0.9), brokenOff},
+        // Its decoder reads on past the end without a word, so that the end cannot be told from a cut.
+        {"arithmetic-coded without its end marker", unmarked(arithmetic), brokenOff},
+    };
+    for (const Case& test : cases) {
+        std::string error;
+        const auto bitmap = PictureFile(test.bytes).Decode({}, error);
+        EXPECT_EQ(error, test.error) << test.name;
+        EXPECT_EQ(bitmap.has_value(), test.error.empty()) << test.name;
+        if (!bitmap || !test.whole) continue;
+        const auto whole = Bitmap::Decode(*test.whole);
+        ASSERT_TRUE(whole);
+        ASSERT_EQ(PictureSize(bitmap->Width(), bitmap->Height()), PictureSize(whole->Width(), whole->Height()));
+        EXPECT_TRUE(std::equal(bitmap->Data(), bitmap->Data() + static_cast<size_t>(whole->Width()) * whole->Height(),
+                               whole->Data()))
+            << test.name;
     }
 }
 

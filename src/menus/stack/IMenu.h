@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Scenes.h"
 #include "platform/ui/layout/Layout.h"
 
 /// Base of every screen and popup. The component sits on an always-active object; only its `Panel` is switched.
@@ -9,13 +10,17 @@ public:
     static constexpr float TWEEN_SCALE_TIME = 0.35f;
 
     /// Builds "ui/<layoutName>.json", puts a screen of this type on its root and binds it. The layout has a `Panel`,
-    /// and may have a `BannerTop`, a `BannerBottom` and a `BannerAdj`.
+    /// and may have a `BannerTop`, a `BannerBottom` and a `BannerAdj`. All of it is one assembly, so that the screen's
+    /// creation step finds its fields bound wherever it is built.
     template <std::derived_from<IMenu> Menu>
     static Menu* Load(const std::string& layoutName) {
-        const Layout layout = Layout::Load(layoutName);
-        Menu& menu = layout.Root().Add<Menu>();
-        menu.IMenu::Adopt(layout);
-        return &menu;
+        Menu* menu = nullptr;
+        Scenes::Assemble([&] {
+            const Layout layout = Layout::Load(layoutName);
+            menu = &layout.Root().Add<Menu>();
+            menu->IMenu::Adopt(layout);
+        });
+        return menu;
     }
 
     bool showBanner = false;

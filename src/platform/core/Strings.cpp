@@ -49,12 +49,24 @@ Character CharacterAt(std::string_view text, size_t at) {
     return {codePoint, length};
 }
 
-template <class Replacement>
-std::string ReplaceControls(std::string_view text, Replacement replacement) {
+/// The line and paragraph separators, on which many viewers break a line.
+bool IsSeparator(char32_t character) {
+    return character == 0x2028 || character == 0x2029;
+}
+
+/// The length in bytes of the character at `at` where it is one that `isReplaced` picks, or 0.
+template <class Picked>
+size_t PickedAt(std::string_view text, size_t at, Picked isReplaced) {
+    const Character character = CharacterAt(text, at);
+    return character.length > 0 && isReplaced(character.codePoint) ? character.length : 0;
+}
+
+template <class Picked, class Replacement>
+std::string ReplaceCharacters(std::string_view text, Picked isReplaced, Replacement replacement) {
     std::string result;
     result.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
-        const size_t length = Strings::ControlAt(text, at);
+        const size_t length = PickedAt(text, at, isReplaced);
         if (length == 0) {
             result += text[at++];
             continue;
@@ -85,13 +97,12 @@ bool Strings::IsControl(char32_t character) {
 }
 
 size_t Strings::ControlAt(std::string_view text, size_t at) {
-    if (at >= text.size()) return 0;
-    const Character character = CharacterAt(text, at);
-    return character.length > 0 && IsControl(character.codePoint) ? character.length : 0;
+    return at < text.size() ? PickedAt(text, at, IsControl) : 0;
 }
 
 std::string Strings::EscapeControls(std::string_view text) {
-    return ReplaceControls(text, [](std::string_view control) -> std::string {
+    const auto isEscaped = [](char32_t character) { return IsControl(character) || IsSeparator(character); };
+    return ReplaceCharacters(text, isEscaped, [](std::string_view control) -> std::string {
         switch (control.back()) {
             case '\n': return "\\n";
             case '\r': return "\\r";
@@ -106,7 +117,7 @@ std::string Strings::EscapeControls(std::string_view text) {
 }
 
 std::string Strings::WithoutControls(std::string_view text) {
-    return ReplaceControls(text, [](std::string_view) { return ""; });
+    return ReplaceCharacters(text, IsControl, [](std::string_view) { return ""; });
 }
 
 std::vector<std::string> Strings::Split(std::string_view text, char separator) {

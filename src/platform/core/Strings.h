@@ -26,10 +26,11 @@ inline bool Contains(std::string_view text, std::string_view piece) {
 bool IsControl(char32_t character);
 /// The length in bytes of the control character that starts at `at`, or 0, also where the bytes there are no UTF-8.
 size_t ControlAt(std::string_view text, size_t at);
-/// Control characters as escapes such as "\\n", "\\x1b", "\\u202e" and, beyond the first plane, "\\U000e0001", so that
-/// the text stays on its line, reads as it is and cannot steer a terminal.
+/// Control characters, and the line and paragraph separators, as escapes such as "\\n", "\\x1b", "\\u202e",
+/// "\\u2028" and, beyond the first plane, "\\U000e0001", so that the text stays on its line, reads as it is and cannot
+/// steer a terminal.
 std::string EscapeControls(std::string_view text);
-/// The same characters left out, line breaks among them: text from outside as it may be shown.
+/// The control characters left out, line breaks among them: text from outside as it may be shown.
 std::string WithoutControls(std::string_view text);
 
 /// The whole text, blanks around it aside, must be one finite number within the type's range.

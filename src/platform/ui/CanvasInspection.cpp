@@ -38,11 +38,12 @@ std::string PathOf(const SceneObject& object) {
 
 /// Empty when all is well.
 std::string ProblemOf(const Text& text, const Placement& placement) {
-    if (text.Overflows()) return fmt::format("\"{}\" overflows its box", text.text);
-    if (text.FittedSize() < SmallestReadableSize) return fmt::format("\"{}\" is too small to read", text.text);
+    // Quoted as it is drawn.
+    const std::string quoted = Secrets::Mask(text.text);
+    if (text.Overflows()) return fmt::format("\"{}\" overflows its box", quoted);
+    if (text.FittedSize() < SmallestReadableSize) return fmt::format("\"{}\" is too small to read", quoted);
     const Vec2 lost = placement.ToScreen(text.InkRect()).Size() - placement.ShownPart(text.InkRect()).Size();
-    if (!placement.clip && std::max(lost.x, lost.y) > Tolerance)
-        return fmt::format("\"{}\" lies off screen", text.text);
+    if (!placement.clip && std::max(lost.x, lost.y) > Tolerance) return fmt::format("\"{}\" lies off screen", quoted);
     return "";
 }
 

@@ -116,10 +116,11 @@ Routine QLHouseAdManager::DownloadXml() {
         } else if (request.Body().empty()) {
             Log::Error("Advert XML source was empty! From link: {}", Url::ForLog(url));
         } else if (ParseXmlFile(request.Body())) {
-            Preferences::SetString(LastUpdateKey, Clock::Now().ToString());
-            Preferences::Save();
             downloaded = true;
             co_await Worker::Write(xmlCacheFilePath(), request.Body());
+            // Only now: a quit before the cache is written must not leave the feed fresh without it.
+            Preferences::SetString(LastUpdateKey, Clock::Now().ToString());
+            Preferences::Save();
             AdvertDataUpdated();
         }
     }

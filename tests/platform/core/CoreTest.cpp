@@ -58,7 +58,7 @@ TEST(Strings, NumbersAreReadWholeAndWrittenGrouped) {
 
 TEST(Strings, ControlCharactersAreEscapedForTheLogAndLeftOutForTheScreen) {
     const std::string text = "a\nb\r\t\x1b]0;c\x07\x7f\xc2\x85\xc2\xa0\xc3\xa9\xe2\x80\xa8" + std::string(1, '\0');
-    EXPECT_EQ(Strings::EscapeControls(text), "a\\nb\\r\\t\\x1b]0;c\\x07\\x7f\\u0085\xc2\xa0\xc3\xa9\xe2\x80\xa8\\x00");
+    EXPECT_EQ(Strings::EscapeControls(text), "a\\nb\\r\\t\\x1b]0;c\\x07\\x7f\\u0085\xc2\xa0\xc3\xa9\\u2028\\x00");
     EXPECT_EQ(Strings::WithoutControls(text), "ab]0;c\xc2\xa0\xc3\xa9\xe2\x80\xa8");
     EXPECT_EQ(Strings::WithoutControls("\xc2"), "\xc2");
 }

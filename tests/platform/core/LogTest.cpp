@@ -16,9 +16,9 @@ protected:
     std::vector<std::string> lines;
 };
 
-TEST_F(LogTest, BidirectionalControlsAreEscapedAsOtherControlsAre) {
-    Log::Info("name: {}", "a\u202eb\u2066c\u2069d\u202ae\u2028");
-    EXPECT_EQ(lines.at(0), "name: a\\u202eb\\u2066c\\u2069d\\u202ae\u2028");
+TEST_F(LogTest, BidirectionalControlsAndLineSeparatorsAreEscapedAsOtherControlsAre) {
+    Log::Info("name: {}", "a\u202eb\u2066c\u2069d\u202ae\u2028f\u2029g");
+    EXPECT_EQ(lines.at(0), "name: a\\u202eb\\u2066c\\u2069d\\u202ae\\u2028f\\u2029g");
     EXPECT_EQ(Strings::WithoutControls("a\u202eb\u2067c"), "abc");
 }
 

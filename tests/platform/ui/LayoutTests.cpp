@@ -131,6 +131,15 @@ TEST_F(LayoutTest, ALabelAndAButtonThatHoldATokenAreListedMasked) {
     EXPECT_EQ(seen, (Names{"Pay ***", "Word ***", "Note key ***"}));
 }
 
+TEST_F(LayoutTest, AProblemQuotesItsTextMasked) {
+    Secrets::Add("Hb7qZk9xWv2mTr5nYp8sLd3f");
+    Build(R"({"children": [
+        {"name": "Crammed", "text": "key Hb7qZk\u200b9xWv2mTr5nYp8sLd3f", "size": [40, 40]},
+        {"name": "Astray", "text": "Hb7qZk9xWv2mTr5nYp8sLd3f", "size": [400, 40], "at": [600, 0]}]})");
+    EXPECT_EQ(Canvas::LayoutProblems(),
+              (Names{"Crammed: \"key ***\" is too small to read", "Astray: \"***\" lies off screen"}));
+}
+
 TEST_F(LayoutTest, ATweenReplacesTheLastAndRunsWhileTheGameIsPaused) {
     SceneObject& object = Build("{}").Root();
     int finished = 0;

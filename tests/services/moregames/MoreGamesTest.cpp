@@ -68,6 +68,18 @@ TEST_F(MoreGamesTest, TilesBeyondTheEighthLieOnItsPlace) {
     EXPECT_EQ(std::ranges::count(places, Vec2(160, -160)), 3);
 }
 
+TEST_F(MoreGamesTest, APageBuiltAfterTheSceneLaysTheCachedTilesAtOnceAndFetchesTheirImages) {
+    LaunchAsRegular();
+    Menus().m_MoreGames->Object().Destroy();
+    RunFrames(1);
+    Files::Write(Cached("moreGames.json"), Feed({Slot("a", "com.a"), Slot("b", "com.b")}));
+    // Outside the scene's assembly, its creation step reads the cache at once.
+    KelpieMoreGamesManager::Assemble();
+    ASSERT_EQ(SlotIds(), (Texts{"a", "b"}));
+    EXPECT_EQ(Scenes::FindAll<KelpieMoreGamesRenderer>().size(), 2u);
+    EXPECT_TRUE(WaitUntil(HasItsImages));
+}
+
 TEST_F(MoreGamesTest, ASoundCacheIsNeverRefreshedButATinyImageIsFetchedAgain) {
     Files::Write(Cached("moreGames.json"), Feed({Slot("kept", "com.a"), Slot("tiny", "com.b")}));
     Files::Write(Cached("kept12.png"), Png(21, 21));

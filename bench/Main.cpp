@@ -225,6 +225,8 @@ void RegisterAll(Game& game) {
     Register("MoreGamesPictures", 1, [&](benchmark::State& state) {
         for (auto _ : state) state.SetIterationTime(std::ranges::max(game.MoreGamesFrames()));
         ReportSpread(state, game.MoreGamesFrames());
+        // How soon the page fills, in frames of its own.
+        state.counters["frames"] = static_cast<double>(game.MoreGamesFrames().size());
     });
     // First, while the other worlds have not been seen yet.
     Register("ThemeChange", Worlds.size(), [&](benchmark::State& state) { TimeThemeChanges(state, game); });

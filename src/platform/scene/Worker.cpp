@@ -14,26 +14,27 @@
 
 namespace {
 
-/// The thread and its queue. It keeps itself alive through its own share of this state, and touches nothing else.
+/// A thread and its queue. It keeps itself alive through its own share of this state, and touches nothing else.
 class Thread {
 public:
-    static Thread& Instance() {
-        static const std::shared_ptr<Thread> thread = Start();
-        return *thread;
+    /// Each lane has a thread of its own.
+    static Thread& Of(Worker::Lane lane) {
+        static const std::shared_ptr<Thread> shown = Start(), kept = Start();
+        return lane == Worker::Lane::Shown ? *shown : *kept;
     }
 
     /// The task must not throw.
-    void Add(Worker::Task task, Worker::Lane lane) {
+    void Add(Worker::Task task) {
         {
             const std::lock_guard lock(m_Lock);
-            Queue(lane).push_back(std::move(task));
+            m_Tasks.push_back(std::move(task));
         }
         m_Woken.notify_all();
     }
 
     void Settle() {
         std::unique_lock lock(m_Lock);
-        m_Woken.wait(lock, [this] { return !m_IsRunning && m_Shown.empty() && m_Kept.empty(); });
+        m_Woken.wait(lock, [this] { return !m_IsRunning && m_Tasks.empty(); });
     }
 
 private:
@@ -43,8 +44,6 @@ private:
         return thread;
     }
 
-    std::deque<Worker::Task>& Queue(Worker::Lane lane) { return lane == Worker::Lane::Shown ? m_Shown : m_Kept; }
-
     [[noreturn]] void Run() {
         for (;;) {
             Worker::Task task;
@@ -52,10 +51,9 @@ private:
                 std::unique_lock lock(m_Lock);
                 m_IsRunning = false;
                 m_Woken.notify_all();
-                m_Woken.wait(lock, [this] { return !m_Shown.empty() || !m_Kept.empty(); });
-                auto& tasks = m_Shown.empty() ? m_Kept : m_Shown;
-                task = std::move(tasks.front());
-                tasks.pop_front();
+                m_Woken.wait(lock, [this] { return !m_Tasks.empty(); });
+                task = std::move(m_Tasks.front());
+                m_Tasks.pop_front();
                 m_IsRunning = true;
             }
             task();
@@ -63,10 +61,9 @@ private:
     }
 
     std::mutex m_Lock;
-    /// Wakes the worker for a new task, and those who settle once it is idle.
+    /// Wakes the thread for a new task, and those who settle once it is idle.
     std::condition_variable m_Woken;
-    std::deque<Worker::Task> m_Shown;
-    std::deque<Worker::Task> m_Kept;
+    std::deque<Worker::Task> m_Tasks;
     bool m_IsRunning = false;
 };
 
@@ -81,16 +78,14 @@ struct Outcome {
 
 Routine Worker::Away(Task task, std::shared_ptr<std::string> failure, Lane lane) {
     const auto outcome = std::make_shared<Outcome>();
-    Thread::Instance().Add(
-        [task = std::move(task), outcome]() noexcept {
-            try {
-                task();
-            } catch (...) {
-                outcome->exception = std::current_exception();
-            }
-            outcome->isDone.store(true, std::memory_order_release);
-        },
-        lane);
+    Thread::Of(lane).Add([task = std::move(task), outcome]() noexcept {
+        try {
+            task();
+        } catch (...) {
+            outcome->exception = std::current_exception();
+        }
+        outcome->isDone.store(true, std::memory_order_release);
+    });
     while (!outcome->isDone.load(std::memory_order_acquire)) co_await NextFrame();
     if (!outcome->exception) co_return;
     std::string reason = DescribeException(outcome->exception);
@@ -102,13 +97,23 @@ Routine Worker::Away(Task task, std::shared_ptr<std::string> failure, Lane lane)
 }
 
 Routine Worker::Write(std::filesystem::path file, std::string content) {
+    return Write(std::move(file), [content = std::move(content)]() mutable { return std::move(content); });
+}
+
+Routine Worker::Write(std::filesystem::path file, std::function<std::string()> make) {
     const auto failure = std::make_shared<std::optional<std::string>>();
     // Syncing the file alone can take longer than a frame.
-    co_await Away([failure, file, content = std::move(content)] { *failure = Files::WriteAway(file, content); },
-                  nullptr, Lane::Kept);
+    co_await Away(
+        [failure, file, make = std::move(make)] {
+            const std::string content = make();
+            if (!content.empty()) *failure = Files::WriteAway(file, content);
+        },
+        nullptr, Lane::Kept);
     if (*failure) Log::Error("{}", **failure);
 }
 
 void Worker::Settle() {
-    Thread::Instance().Settle();
+    // A task gives no other task, so once each thread has settled, both have.
+    Thread::Of(Lane::Shown).Settle();
+    Thread::Of(Lane::Kept).Settle();
 }

@@ -7,15 +7,16 @@
 
 #include "platform/scene/Routine.h"
 
-/// One thread beside the frame's, which runs tasks one after another: the work that would hold up a frame, such as
-/// decoding and encoding pictures and syncing files. A task touches only what it was given, and never logs. Quitting
-/// does not wait for the worker: a task still running at the end is simply abandoned.
+/// Two threads beside the frame's, one for each lane below, each running its tasks one after another in the order
+/// given: the work that would hold up a frame, such as decoding and encoding pictures and syncing files. A task touches
+/// only what it was given, and never logs. Quitting does not wait for the worker: a task still running at the end is
+/// simply abandoned.
 namespace Worker {
 
 using Task = std::function<void()>;
 
-/// The worker's two queues, each first in, first out. The next task to show is taken before any task to keep, so that
-/// a picture that a screen waits for is not held up behind the caches' encodings and writes.
+/// The lanes have a thread each, so that a picture that a screen waits for is never held up behind the caches'
+/// encodings and writes.
 enum class Lane {
     /// Work whose result the player waits to see, such as decoding a picture.
     Shown,
@@ -27,11 +28,14 @@ enum class Lane {
 /// exception that the task throws ends only that task, and the worker goes on: its reason is put into `failure`, or
 /// logged as an error without one.
 Routine Away(Task task, std::shared_ptr<std::string> failure = nullptr, Lane lane = Lane::Shown);
-/// Writes the file as Files::Write does, on the worker as work to keep, and logs a failure on the frame.
+/// Writes the file as Files::Write does, on the worker as work to keep, and logs a failure on the frame. An empty
+/// content is not written.
 Routine Write(std::filesystem::path file, std::string content);
+/// The same, for a content that the worker makes first in the same task, such as an encoded picture.
+Routine Write(std::filesystem::path file, std::function<std::string()> make);
 
-/// Blocks this thread until the worker has run every task given to it so far. Tests call it before they remove, read
-/// or count the files that the worker writes.
+/// Blocks this thread until the worker has run every task given to it so far, in both lanes. Tests call it before they
+/// remove, read or count the files that the worker writes.
 void Settle();
 
 }  // namespace Worker

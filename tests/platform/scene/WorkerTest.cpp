@@ -13,28 +13,36 @@ class WorkerTest : public EngineTest {};
 
 }  // namespace
 
-TEST_F(WorkerTest, AWaitedTaskGoesBeforeTheTasksToKeepAndSettlingWaitsForThemAll) {
+TEST_F(WorkerTest, AWaitedTaskDoesNotWaitBehindCacheWorkAndSettlingWaitsForBoth) {
     Component& host = SceneObject::Create("Host").Add<Component>();
     std::mutex lock;
-    std::vector<std::string> order;
+    std::vector<std::string> done;
     const auto note = [&](std::string name, int sleepMs = 0) {
         return [&, name = std::move(name), sleepMs] {
             std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
             const std::lock_guard guard(lock);
-            order.push_back(name);
+            done.push_back(name);
         };
     };
+    const auto isDone = [&](std::string_view name) {
+        const std::lock_guard guard(lock);
+        return std::ranges::find(done, name) != done.end();
+    };
     std::atomic<bool> released = false;
-    host.StartRoutine(Worker::Away([&] {
-        while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }));
-    host.StartRoutine(Worker::Away(note("kept 1"), nullptr, Worker::Lane::Kept));
-    // The last of all takes a while, so that settling returns only once the worker has really finished.
-    host.StartRoutine(Worker::Away(note("kept 2", 50), nullptr, Worker::Lane::Kept));
+    host.StartRoutine(Worker::Away(
+        [&] {
+            while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        nullptr, Worker::Lane::Kept));
+    host.StartRoutine(Worker::Away(note("kept"), nullptr, Worker::Lane::Kept));
     host.StartRoutine(Worker::Away(note("shown")));
+    const bool isShownAtOnce = WaitUntil([&] { return isDone("shown"); });
     released = true;
+    EXPECT_TRUE(isShownAtOnce);
 
+    // The last of all takes a while, so that settling returns only once the worker has really finished.
+    host.StartRoutine(Worker::Away(note("shown later", 50)));
     Worker::Settle();
     const std::lock_guard guard(lock);
-    EXPECT_EQ(order, (std::vector<std::string>{"shown", "kept 1", "kept 2"}));
+    EXPECT_EQ(done, (std::vector<std::string>{"shown", "kept", "shown later"}));
 }

@@ -62,16 +62,18 @@ TEST_F(HouseAdsTest, TheFeedIsCachedWithTheImagesOfItsActiveAdvertsAndIsDueAgain
 }
 
 TEST_F(HouseAdsTest, TheFeedCountsAsFreshOnlyOnceItsCacheIsWritten) {
-    // The worker is held up, so that the cache waits to be written while the game runs on; a quit then must find the
-    // feed still due.
+    // The worker's lane for cache work is held up, so that the cache waits to be written while the game runs on; a quit
+    // then must find the feed still due.
     const auto released = std::make_shared<std::atomic<bool>>(false);
     struct Release {
         ~Release() { *released = true; }
         std::shared_ptr<std::atomic<bool>> released;
     } const releaseAtTheEnd{released};
-    Manager().StartRoutine(Worker::Away([released] {
-        while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }));
+    Manager().StartRoutine(Worker::Away(
+        [released] {
+            while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        nullptr, Worker::Lane::Kept));
     m_Server.Answer(AdvertsPath, {.body = "<feed>" + Ad("menu", 1, "com.a") + "</feed>"});
     Manager().GetXMLFromServer(true);
     ASSERT_TRUE(WaitUntil([] { return Manager().downloaded; }));

@@ -90,12 +90,15 @@ public:
         // the main menu shows.
         m_Driver.Play("tap MoreGamesButton\nwait 0.2");
         Engine::Draw();
+        const Stopwatch filling;
         m_MoreGamesFrames = FramesUntilTilesHavePictures();
+        m_MoreGamesSeconds = filling.Seconds();
         m_Driver.Play("tap back\ntap PLAY\nuntil playerState = Running");
     }
 
     double LaunchSeconds() const { return m_LaunchSeconds; }
     const std::vector<double>& MoreGamesFrames() const { return m_MoreGamesFrames; }
+    double MoreGamesSeconds() const { return m_MoreGamesSeconds; }
 
     /// Returns the seconds that the frame took.
     double PlayFrame(bool drawn) {
@@ -154,6 +157,7 @@ private:
     LoopbackServer m_Server;
     double m_LaunchSeconds = 0;
     std::vector<double> m_MoreGamesFrames;
+    double m_MoreGamesSeconds = 0;
 };
 
 /// The processor time of the whole process so far, rasterising threads included.
@@ -225,8 +229,9 @@ void RegisterAll(Game& game) {
     Register("MoreGamesPictures", 1, [&](benchmark::State& state) {
         for (auto _ : state) state.SetIterationTime(std::ranges::max(game.MoreGamesFrames()));
         ReportSpread(state, game.MoreGamesFrames());
-        // How soon the page fills, in frames of its own.
+        // How soon the page fills, in its own frames and in seconds.
         state.counters["frames"] = static_cast<double>(game.MoreGamesFrames().size());
+        state.counters["fill_s"] = game.MoreGamesSeconds();
     });
     // First, while the other worlds have not been seen yet.
     Register("ThemeChange", Worlds.size(), [&](benchmark::State& state) { TimeThemeChanges(state, game); });

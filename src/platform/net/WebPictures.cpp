@@ -112,6 +112,15 @@ struct Sharing {
 
 std::map<std::string, Sharing> sharings;
 
+/// The host of the cache files' stores, which go on after their fetches have ended.
+struct Storing : Tracked {};
+const Storing storing;
+
+Routine StoreFetched(std::filesystem::path file, Bitmap pixels) {
+    co_await WebPictures::Store(file, std::move(pixels));
+    pauses.erase(file.string());
+}
+
 /// Its share of the budget, when the header allows it to be decoded at all.
 std::optional<Share> Admit(const PictureFile& file, PictureSize fit, std::string& error) {
     const auto size = file.Size(error);
@@ -192,17 +201,14 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
         end.flight->hasResult = true;
         sharings[key].picture = result->picture;
     }
-    if (!result->picture || cacheFile.empty()) co_return;
-    co_await Store(cacheFile, result->picture->Pixels());
-    pauses.erase(cacheFile.string());
+    // The picture is in use at once, and its cache file follows.
+    if (result->picture && !cacheFile.empty())
+        Routines::Start(storing, StoreFetched(std::move(cacheFile), result->picture->Pixels()));
 }
 
 Routine WebPictures::Store(std::filesystem::path file, Bitmap pixels) {
-    const auto png = std::make_shared<std::string>();
     // A photograph of 512 by 339 takes some 70 ms to encode.
-    co_await Worker::Away([png, pixels = std::move(pixels)] { *png = pixels.EncodePng(); }, nullptr,
-                          Worker::Lane::Kept);
-    if (!png->empty()) co_await Worker::Write(std::move(file), std::move(*png));
+    co_await Worker::Write(std::move(file), [pixels = std::move(pixels)] { return pixels.EncodePng(); });
 }
 
 bool WebPictures::IsPausing(const std::string& source) {

@@ -105,8 +105,8 @@ TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFram
     server.Answer("/a.png", {.body = Bitmap(30, 20, {240, 150, 30, 255}).EncodePng()});
     const auto cacheFile = DataFolder() / "cache" / "a.png";
     Component& host = SceneObject::Create("Host").Add<Component>();
-    // The worker is held up twice: its first hold keeps the picture from being decoded, and the second, queued behind
-    // the decoding, keeps the cache file from being written.
+    // Both lanes are held up: the first hold keeps the picture from being decoded, and the second, which outlasts it,
+    // keeps the cache file from being written.
     const auto released = std::make_shared<std::atomic<int>>(0);
     const auto hold = [released](int until) {
         return [released, until] {
@@ -118,20 +118,21 @@ TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFram
         std::shared_ptr<std::atomic<int>> released;
     } const releaseAtTheEnd{released};
     host.StartRoutine(Worker::Away(hold(1)));
+    host.StartRoutine(Worker::Away(hold(2), nullptr, Worker::Lane::Kept));
 
     const auto result = std::make_shared<WebPictures::Result>();
     const RoutineHandle fetch = host.StartRoutine(WebPictures::Fetch(server.Url("/a.png"), {}, cacheFile, result));
     // Its share of the budget is taken as its decoding is queued.
     ASSERT_TRUE(WaitUntil([] { return WebPictures::BytesHeld() > 0; }));
-    host.StartRoutine(Worker::Away(hold(2)));
     *released = 1;
     ASSERT_TRUE(WaitUntil([&] { return result->picture != nullptr; }));
+    // The fetch is over as soon as its picture can be shown; the cache file follows.
     RunFrames(5);
+    EXPECT_FALSE(fetch.IsRunning());
     EXPECT_FALSE(Files::Exists(cacheFile));
-    EXPECT_TRUE(fetch.IsRunning());
 
     *released = 2;
-    ASSERT_TRUE(WaitUntil([&] { return !fetch.IsRunning(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Files::Exists(cacheFile); }));
     EXPECT_EQ(Bitmap::SizeOf(Files::Read(cacheFile).value_or("")), PictureSize(30, 20));
     EXPECT_TRUE(Complaints().empty());
 }
@@ -156,10 +157,8 @@ TEST_F(WebPicturesDecodingTest, StoringAPictureLeavesItsEncodingToTheWorker) {
     start = Time::ThreadSeconds();
     const RoutineHandle store = host.StartRoutine(WebPictures::Store(file, noise));
     // The frame sleeps while the worker works, so all that this thread spends is the frame's share.
-    for (int step = 0; step < 10 && store.IsRunning(); ++step) {
-        Worker::Settle();
-        RunFrames(1);
-    }
+    Worker::Settle();
+    RunFrames(1);
     const double frame = Time::ThreadSeconds() - start;
     EXPECT_FALSE(store.IsRunning());
     EXPECT_TRUE(Files::Read(file) == png);

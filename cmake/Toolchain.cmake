@@ -13,9 +13,14 @@ add_compile_options(-ffp-contract=off)
 # Vectors start at zero, rotations and matrices at identity.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
-if(MARIGOLD_SANITIZE)
+if(MARIGOLD_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+elseif(MARIGOLD_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(MARIGOLD_SANITIZE)
+  message(FATAL_ERROR "MARIGOLD_SANITIZE is \"address\", \"thread\" or empty, not \"${MARIGOLD_SANITIZE}\"")
 endif()
 
 find_program(CCACHE ccache)

@@ -11,14 +11,14 @@
 #include "world/environments/FernwayRunEnvironment.h"
 #include "world/run/csVeskRun.h"
 
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #include <sanitizer/allocator_interface.h>
 #endif
 
 namespace {
 
 size_t BytesInUse() {
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;

@@ -1,4 +1,4 @@
-#include "platform/ShortOfMemory.h"
+#include "short-of-memory/ShortOfMemory.h"
 
 #include <atomic>
 #include <cstdlib>

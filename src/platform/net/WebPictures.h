@@ -52,8 +52,9 @@ public:
     /// while it pauses, it is not read and gives no error.
     static Routine Load(std::filesystem::path file, PictureSize fit, std::shared_ptr<Result> result);
     /// Fetches the picture at this address and decodes it away from the frame; then, with a `cacheFile`, stores it
-    /// there, which goes on after the fetch has ended. While the address pauses after a failure, it fails at once without asking. Fetches of one address at
-    /// one size share one download and its picture: while one is under way, and while the picture is in use.
+    /// there, which goes on after the fetch has ended. While the address pauses after a failure, it fails at once
+    /// without asking. Fetches of one address at one size share one download and its picture: while one is under way,
+    /// and while the picture is in use.
     static Routine Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
                          std::shared_ptr<Result> result);
     /// Encodes the pixels as PNG and writes them to the file, both away from the frame, and logs a failure.

@@ -96,20 +96,28 @@ Routine Worker::Away(Task task, std::shared_ptr<std::string> failure, Lane lane)
     }
 }
 
-Routine Worker::Write(std::filesystem::path file, std::string content) {
-    return Write(std::move(file), [content = std::move(content)]() mutable { return std::move(content); });
+Routine Worker::Write(std::filesystem::path file, std::string content, std::shared_ptr<bool> written) {
+    return Write(
+        std::move(file), [content = std::move(content)]() mutable { return std::move(content); }, std::move(written));
 }
 
-Routine Worker::Write(std::filesystem::path file, std::function<std::string()> make) {
-    const auto failure = std::make_shared<std::optional<std::string>>();
+Routine Worker::Write(std::filesystem::path file, std::function<std::string()> make, std::shared_ptr<bool> written) {
+    struct Outcome {
+        bool isWritten = false;
+        std::optional<std::string> failure;
+    };
+    const auto outcome = std::make_shared<Outcome>();
     // Syncing the file alone can take longer than a frame.
     co_await Away(
-        [failure, file, make = std::move(make)] {
+        [outcome, file, make = std::move(make)] {
             const std::string content = make();
-            if (!content.empty()) *failure = Files::WriteAway(file, content);
+            if (content.empty()) return;
+            outcome->failure = Files::WriteAway(file, content);
+            outcome->isWritten = !outcome->failure;
         },
         nullptr, Lane::Kept);
-    if (*failure) Log::Error("{}", **failure);
+    if (outcome->failure) Log::Error("{}", *outcome->failure);
+    if (written) *written = outcome->isWritten;
 }
 
 void Worker::Settle() {

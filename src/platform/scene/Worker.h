@@ -29,10 +29,10 @@ enum class Lane {
 /// logged as an error without one.
 Routine Away(Task task, std::shared_ptr<std::string> failure = nullptr, Lane lane = Lane::Shown);
 /// Writes the file as Files::Write does, on the worker as work to keep, and logs a failure on the frame. An empty
-/// content is not written.
-Routine Write(std::filesystem::path file, std::string content);
+/// content is not written. `written`, where given, tells at the end whether the file now holds the content.
+Routine Write(std::filesystem::path file, std::string content, std::shared_ptr<bool> written = nullptr);
 /// The same, for a content that the worker makes first in the same task, such as an encoded picture.
-Routine Write(std::filesystem::path file, std::function<std::string()> make);
+Routine Write(std::filesystem::path file, std::function<std::string()> make, std::shared_ptr<bool> written = nullptr);
 
 /// Blocks this thread until the worker has run every task given to it so far, in both lanes. Tests call it before they
 /// remove, read or count the files that the worker writes.

@@ -117,10 +117,13 @@ Routine QLHouseAdManager::DownloadXml() {
             Log::Error("Advert XML source was empty! From link: {}", Url::ForLog(url));
         } else if (ParseXmlFile(request.Body())) {
             downloaded = true;
-            co_await Worker::Write(xmlCacheFilePath(), request.Body());
-            // Only now: a quit before the cache is written must not leave the feed fresh without it.
-            Preferences::SetString(LastUpdateKey, Clock::Now().ToString());
-            Preferences::Save();
+            const auto written = std::make_shared<bool>(false);
+            co_await Worker::Write(xmlCacheFilePath(), request.Body(), written);
+            // Only now, and only then: a quit before the write, or a write that failed, leaves the feed due.
+            if (*written) {
+                Preferences::SetString(LastUpdateKey, Clock::Now().ToString());
+                Preferences::Save();
+            }
             AdvertDataUpdated();
         }
     }

@@ -86,6 +86,15 @@ TEST_F(HouseAdsTest, TheFeedCountsAsFreshOnlyOnceItsCacheIsWritten) {
     EXPECT_FALSE(QLHouseAdManager::RequiresXmlUpdate());
 }
 
+TEST_F(HouseAdsTest, AFeedWhoseCacheCannotBeWrittenStaysDue) {
+    // A folder where the cache should be.
+    std::filesystem::create_directories(Cached("advertCache.xml") / "in the way");
+    Fetch(Ad("menu", 1, "com.a"));
+    EXPECT_TRUE(Manager().downloaded);
+    EXPECT_TRUE(WasLogged("advertCache.xml"));
+    EXPECT_TRUE(QLHouseAdManager::RequiresXmlUpdate());
+}
+
 TEST_F(HouseAdsTest, OnlyANewVersionReplacesAnAdvertAndNoneIsEverDropped) {
     Fetch(Ad("a", 1, "first") + Ad("a", 1, "same") + Ad("b", 1, "old") + Ad("b", 2, "new"));
     Fetch(R"(<ad slotid="c" updatetime="soon" x="left" y="2.5" hd="true"/>)");

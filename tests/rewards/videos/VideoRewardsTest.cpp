@@ -4,6 +4,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/layout/Layout.h"
+#include "platform/ui/widgets/Image.h"
 #include "profile/CharacterData.h"
 #include "profile/PlayerData.h"
 #include "rewards/videos/KTAdRewards.h"
@@ -33,6 +35,18 @@ TEST_F(VideoRewardsTest, TheBonusListKeepsItsPlaceUnlessTheGameWasLeftAtNight) {
         ReloadScene();
         EXPECT_EQ(NMenuManager::Manager->m_MenuMain2->ktAdRewards->adNumber, expected) << left << ' ' << stored;
     }
+}
+
+TEST_F(VideoRewardsTest, ABonusCardBuiltAfterTheSceneShowsItsRewardAtOnce) {
+    LaunchAsRegular();
+    MenuMain2& mainMenu = *NMenuManager::Manager->m_MenuMain2;
+    mainMenu.ktAdRewards->Object().Destroy();
+    RunFrames(1);
+    // Outside the scene's assembly.
+    KTAdRewards::Assemble();
+    const KTAdRewards& card = *mainMenu.ktAdRewards;
+    ASSERT_FALSE(card.rewards.empty());
+    EXPECT_EQ(Layout(mainMenu.Object()).Object("adBtn/Icon").Get<Image>()->sprite, card.rewards[card.adNumber].icon);
 }
 
 TEST_F(VideoRewardsTest, ACharactersLastVideoUnlocksItAlsoAfterARestart) {

@@ -9,6 +9,7 @@
 #include "driver/GameTest.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/Worker.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
@@ -184,6 +185,8 @@ TEST_P(DamagedDataTest, SomethingElseInAFilesPlaceNeitherHangsNorStopsTheGame) {
     std::filesystem::create_directories(file.parent_path());
     // In the short form, only a FIFO.
     for (int kind = 0; kind < Length(1, static_cast<int>(std::size(OddFiles))); ++kind) {
+        // Among them are the feeds' caches, which the worker writes.
+        Worker::Settle();
         std::filesystem::remove_all(file);
         OddFiles[kind](file);
         const auto odd = std::filesystem::symlink_status(file).type();

@@ -116,6 +116,7 @@ std::map<std::string, Sharing> sharings;
 struct Storing : Tracked {};
 const Storing storing;
 
+/// Once the file holds the fetched picture, a load of it that failed may be tried again at once.
 Routine StoreFetched(std::filesystem::path file, Bitmap pixels) {
     co_await WebPictures::Store(file, std::move(pixels));
     pauses.erase(file.string());

@@ -102,22 +102,19 @@ Routine Worker::Write(std::filesystem::path file, std::string content, std::shar
 }
 
 Routine Worker::Write(std::filesystem::path file, std::function<std::string()> make, std::shared_ptr<bool> written) {
-    struct Outcome {
-        bool isWritten = false;
-        std::optional<std::string> failure;
-    };
-    const auto outcome = std::make_shared<Outcome>();
+    const auto failure = std::make_shared<std::optional<std::string>>();
+    if (!written) written = std::make_shared<bool>();
+    *written = false;
     // Syncing the file alone can take longer than a frame.
     co_await Away(
-        [outcome, file, make = std::move(make)] {
+        [failure, written, file, make = std::move(make)] {
             const std::string content = make();
             if (content.empty()) return;
-            outcome->failure = Files::WriteAway(file, content);
-            outcome->isWritten = !outcome->failure;
+            *failure = Files::WriteAway(file, content);
+            *written = !*failure;
         },
         nullptr, Lane::Kept);
-    if (outcome->failure) Log::Error("{}", *outcome->failure);
-    if (written) *written = outcome->isWritten;
+    if (*failure) Log::Error("{}", **failure);
 }
 
 void Worker::Settle() {

@@ -38,12 +38,14 @@ std::string PathOf(const SceneObject& object) {
 
 /// Empty when all is well.
 std::string ProblemOf(const Text& text, const Placement& placement) {
-    // Quoted as it is drawn.
-    const std::string quoted = Secrets::Mask(text.text);
-    if (text.Overflows()) return fmt::format("\"{}\" overflows its box", quoted);
-    if (text.FittedSize() < SmallestReadableSize) return fmt::format("\"{}\" is too small to read", quoted);
+    // The text quoted as it is drawn.
+    const auto problem = [&](std::string_view what) {
+        return fmt::format("\"{}\" {}", Secrets::Mask(text.text), what);
+    };
+    if (text.Overflows()) return problem("overflows its box");
+    if (text.FittedSize() < SmallestReadableSize) return problem("is too small to read");
     const Vec2 lost = placement.ToScreen(text.InkRect()).Size() - placement.ShownPart(text.InkRect()).Size();
-    if (!placement.clip && std::max(lost.x, lost.y) > Tolerance) return fmt::format("\"{}\" lies off screen", quoted);
+    if (!placement.clip && std::max(lost.x, lost.y) > Tolerance) return problem("lies off screen");
     return "";
 }
 

@@ -1,6 +1,3 @@
-#include <atomic>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
@@ -11,6 +8,7 @@
 #include "platform/storage/Files.h"
 #include "support/CraftedPictures.h"
 #include "support/EngineTest.h"
+#include "support/HeldLane.h"
 #include "support/LoopbackServer.h"
 
 TEST(WebPicturesTest, TheBudgetRefusesWhatWouldGoBeyondItAndIsGivenBackAsPicturesGo) {
@@ -80,31 +78,20 @@ TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFram
     Component& host = SceneObject::Create("Host").Add<Component>();
     // Both lanes are held up: the first hold keeps the picture from being decoded, and the second, which outlasts it,
     // keeps the cache file from being written.
-    const auto released = std::make_shared<std::atomic<int>>(0);
-    const auto hold = [released](int until) {
-        return [released, until] {
-            while (*released < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        };
-    };
-    struct Release {
-        ~Release() { *released = 2; }
-        std::shared_ptr<std::atomic<int>> released;
-    } const releaseAtTheEnd{released};
-    host.StartRoutine(Worker::Away(hold(1)));
-    host.StartRoutine(Worker::Away(hold(2), nullptr, Worker::Lane::Kept));
+    HeldLane decoding(host, Worker::Lane::Shown), caching(host, Worker::Lane::Kept);
 
     const auto result = std::make_shared<WebPictures::Result>();
     const RoutineHandle fetch = host.StartRoutine(WebPictures::Fetch(server.Url("/a.png"), {}, cacheFile, result));
     // Its share of the budget is taken as its decoding is queued.
     ASSERT_TRUE(WaitUntil([] { return WebPictures::BytesHeld() > 0; }));
-    *released = 1;
+    decoding.Release();
     ASSERT_TRUE(WaitUntil([&] { return result->picture != nullptr; }));
     // The fetch is over as soon as its picture can be shown; the cache file follows.
     RunFrames(5);
     EXPECT_FALSE(fetch.IsRunning());
     EXPECT_FALSE(Files::Exists(cacheFile));
 
-    *released = 2;
+    caching.Release();
     ASSERT_TRUE(WaitUntil([&] { return Files::Exists(cacheFile); }));
     EXPECT_EQ(Bitmap::SizeOf(Files::Read(cacheFile).value_or("")), PictureSize(30, 20));
     EXPECT_TRUE(Complaints().empty());

@@ -1,4 +1,3 @@
-#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -6,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Worker.h"
 #include "support/EngineTest.h"
+#include "support/HeldLane.h"
 
 namespace {
 
@@ -28,16 +28,11 @@ TEST_F(WorkerTest, AWaitedTaskDoesNotWaitBehindCacheWorkAndSettlingWaitsForBoth)
         const std::lock_guard guard(lock);
         return std::ranges::find(done, name) != done.end();
     };
-    std::atomic<bool> released = false;
-    host.StartRoutine(Worker::Away(
-        [&] {
-            while (!released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        },
-        nullptr, Worker::Lane::Kept));
+    HeldLane held(host, Worker::Lane::Kept);
     host.StartRoutine(Worker::Away(note("kept"), nullptr, Worker::Lane::Kept));
     host.StartRoutine(Worker::Away(note("shown")));
     const bool isShownAtOnce = WaitUntil([&] { return isDone("shown"); });
-    released = true;
+    held.Release();
     EXPECT_TRUE(isShownAtOnce);
 
     // The last of all takes a while, so that settling returns only once the worker has really finished.

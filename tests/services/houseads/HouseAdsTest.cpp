@@ -1,6 +1,3 @@
-#include <atomic>
-#include <thread>
-
 #include "platform/core/Clock.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Worker.h"
@@ -10,6 +7,7 @@
 #include "services/OnlineTest.h"
 #include "services/houseads/QLAdRenderer.h"
 #include "services/houseads/QLHouseAdManager.h"
+#include "support/HeldLane.h"
 
 namespace {
 
@@ -64,23 +62,14 @@ TEST_F(HouseAdsTest, TheFeedIsCachedWithTheImagesOfItsActiveAdvertsAndIsDueAgain
 TEST_F(HouseAdsTest, TheFeedCountsAsFreshOnlyOnceItsCacheIsWritten) {
     // The worker's lane for cache work is held up, so that the cache waits to be written while the game runs on; a quit
     // then must find the feed still due.
-    const auto released = std::make_shared<std::atomic<bool>>(false);
-    struct Release {
-        ~Release() { *released = true; }
-        std::shared_ptr<std::atomic<bool>> released;
-    } const releaseAtTheEnd{released};
-    Manager().StartRoutine(Worker::Away(
-        [released] {
-            while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        },
-        nullptr, Worker::Lane::Kept));
+    HeldLane held(Manager(), Worker::Lane::Kept);
     m_Server.Answer(AdvertsPath, {.body = "<feed>" + Ad("menu", 1, "com.a") + "</feed>"});
     Manager().GetXMLFromServer(true);
     ASSERT_TRUE(WaitUntil([] { return Manager().downloaded; }));
     EXPECT_FALSE(Files::Exists(Cached("advertCache.xml")));
     EXPECT_TRUE(QLHouseAdManager::RequiresXmlUpdate());
 
-    *released = true;
+    held.Release();
     ASSERT_TRUE(WaitUntil([this] { return m_Fetches > 0; }));
     EXPECT_TRUE(Files::Exists(Cached("advertCache.xml")));
     EXPECT_FALSE(QLHouseAdManager::RequiresXmlUpdate());

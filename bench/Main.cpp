@@ -19,6 +19,7 @@
 #include "platform/storage/Settings.h"
 #include "player/state/GameData.h"
 #include "services/moregames/KelpieMoreGamesManager.h"
+#include "support/CraftedPictures.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "world/run/csVeskRun.h"
@@ -39,25 +40,9 @@ private:
     std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
 };
 
-/// Smooth colours with a little noise over them, as a photograph has, so that both formats take about its work.
-Bitmap Photograph() {
-    Bitmap picture(LargePicture.width, LargePicture.height);
-    std::uint32_t noise = 1;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            noise = noise * 1664525u + 1013904223u;
-            const auto grain = [&](int shift) { return static_cast<std::uint8_t>((noise >> shift) & 3); };
-            picture.At(x, y) = {static_cast<std::uint8_t>(x / 9 + grain(8)),
-                                static_cast<std::uint8_t>(y / 7 + grain(16)),
-                                static_cast<std::uint8_t>(200 - x / 16 + grain(24)), 255};
-        }
-    }
-    return picture;
-}
-
 /// A more-games feed whose tiles show large pictures from this server.
 void ServeLargePictures(LoopbackServer& server) {
-    const Bitmap photograph = Photograph();
+    const Bitmap photograph = Photograph(LargePicture.width, LargePicture.height);
     const std::string jpeg = photograph.EncodeJpeg(), png = photograph.EncodePng();
     std::cerr << fmt::format("marigold-bench: pictures of {} KiB (JPEG) and {} KiB (PNG)\n", jpeg.size() >> 10,
                              png.size() >> 10);

@@ -188,3 +188,18 @@ std::string TalkativePng(int chunks, int textBytes) {
     for (int chunk = 0; chunk < chunks; ++chunk) talk += text;
     return sound.substr(0, PngHeaderEnd) + talk + sound.substr(PngHeaderEnd);
 }
+
+Bitmap Photograph(int width, int height) {
+    Bitmap picture(width, height);
+    std::uint32_t noise = 1;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const auto grain = [&](int shift) { return static_cast<std::uint8_t>((noise >> shift) & 3); };
+            picture.At(x, y) = {static_cast<std::uint8_t>(x / 9 + grain(8)),
+                                static_cast<std::uint8_t>(y / 7 + grain(16)),
+                                static_cast<std::uint8_t>(200 - x / 16 + grain(24)), 255};
+        }
+    }
+    return picture;
+}

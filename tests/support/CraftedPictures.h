@@ -2,7 +2,10 @@
 
 #include <string>
 
-/// Pictures that an attacker would send, made small and quickly for the tests.
+#include "platform/render/Bitmap.h"
+
+/// Pictures for the tests and the benchmark: those that an attacker would send, made small and quickly, and sound ones
+/// to set beside them.
 
 /// A JPEG of 16 by 16 whose frame header is made to declare `side` by `side`, behind a fill byte. Walking the segments
 /// by their lengths misreads the fill byte as a marker and lands some 50 KB further on, where a second, small frame
@@ -43,3 +46,6 @@ std::string RowByRowPng(int width, int height);
 std::string RowByRowJpeg(int width, int height, JpegCoding coding = JpegCoding::Baseline);
 /// The same of fine stripes in every colour, so that each of its scans holds much data.
 std::string StripedJpeg(int width, int height, JpegCoding coding = JpegCoding::Baseline);
+
+/// Smooth colours with a little noise over them, as a photograph has, so that both formats take about its work.
+Bitmap Photograph(int width, int height);

@@ -98,24 +98,15 @@ TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFram
 }
 
 TEST_F(WebPicturesDecodingTest, StoringAPictureLeavesItsEncodingToTheWorker) {
-    // Noise, which is slow to compress.
-    Bitmap noise(1024, 1024);
-    std::uint32_t seed = 1;
-    for (int y = 0; y < noise.Height(); ++y) {
-        for (int x = 0; x < noise.Width(); ++x) {
-            seed = seed * 1664525 + 1013904223;
-            noise.At(x, y) = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
-                              static_cast<std::uint8_t>(seed >> 8), 255};
-        }
-    }
+    const Bitmap photograph = Photograph(1024, 1024);
     double start = Time::ThreadSeconds();
-    const std::string png = noise.EncodePng();
+    const std::string png = photograph.EncodePng();
     const double encoding = Time::ThreadSeconds() - start;
 
     Component& host = SceneObject::Create("Host").Add<Component>();
-    const auto file = DataFolder() / "cache" / "noise.png";
+    const auto file = DataFolder() / "cache" / "photograph.png";
     start = Time::ThreadSeconds();
-    const RoutineHandle store = host.StartRoutine(WebPictures::Store(file, noise));
+    const RoutineHandle store = host.StartRoutine(WebPictures::Store(file, photograph));
     // The frame sleeps while the worker works, so all that this thread spends is the frame's share.
     Worker::Settle();
     RunFrames(1);

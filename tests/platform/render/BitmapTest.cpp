@@ -190,11 +190,11 @@ TEST(BitmapTest, AJpegWhoseDataIsWholeIsShownWithOrWithoutItsEndMarkerAndOneThat
         {"baseline", baseline, "", &baseline},
         {"baseline without its end marker", unmarked(baseline), "", &baseline},
         {"baseline cut at 90 %", cut(baseline, 0.9), brokenOff},
-        {"half a baseline with an end marker", cut(baseline, 0.5) + endMarker, brokenOff},
+        {"half a baseline with an end marker", Half(baseline) + endMarker, brokenOff},
         {"progressive", progressive, "", &progressive},
         {"progressive without its end marker", unmarked(progressive), "", &progressive},
         {"progressive cut at 90 %", cut(progressive, 0.9), brokenOff},
-        {"half a progressive with an end marker", cut(progressive, 0.5) + endMarker, brokenOff},
+        {"half a progressive with an end marker", Half(progressive) + endMarker, brokenOff},
         {"progressive cut inside its sixth scan", progressive.substr(0, (scans[4] + scans[5]) / 2), brokenOff},
         // All that its first five scans say, as with an end marker after them.
         {"progressive that ends after its fifth scan", progressive.substr(0, scans[4]), ""},

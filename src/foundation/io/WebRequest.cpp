@@ -76,7 +76,7 @@ void WebRequest::DownloadImageAndSaveToLocation(const std::string& url, const st
     if (!ValidateURL(url)) return;
     DownloadImage(url, [path](const std::string&, const std::shared_ptr<const Texture>& texture, bool) {
         WebRequest* queue = Instance();
-        if (texture && queue) queue->StartRoutine(WebPictures::Store(path, texture->Pixels()));
+        if (texture && queue) queue->StartRoutine(WebPictures::Store(path, texture));
     });
 }
 

@@ -112,14 +112,22 @@ struct Sharing {
 
 std::map<std::string, Sharing> sharings;
 
-/// The host of the cache files' stores, which go on after their fetches have ended.
+/// The host of the cache files' stores, which go on after those who asked for them have stopped waiting.
 struct Storing : Tracked {};
 const Storing storing;
 
+Routine Keep(std::filesystem::path file, WebPictures::Picture picture, std::shared_ptr<bool> written) {
+    // The worker encodes the pixels in place. It lets go of its share of the picture before the frame hears of the
+    // end, so the picture goes on the frame's thread, with its share of the budget, once this routine has ended.
+    co_await Worker::Write(
+        std::move(file), [picture] { return picture->Pixels().EncodePng(); }, std::move(written));
+}
+
 /// Once the file holds the fetched picture, a load of it that failed may be tried again at once.
-Routine StoreFetched(std::filesystem::path file, Bitmap pixels) {
-    co_await WebPictures::Store(file, std::move(pixels));
-    pauses.erase(file.string());
+Routine StoreFetched(std::filesystem::path file, WebPictures::Picture picture) {
+    const auto written = std::make_shared<bool>();
+    co_await WebPictures::Store(file, std::move(picture), written);
+    if (*written) pauses.erase(file.string());
 }
 
 /// Its share of the budget, when the header allows it to be decoded at all.
@@ -204,12 +212,12 @@ Routine WebPictures::Fetch(std::string url, PictureSize fit, std::filesystem::pa
     }
     // The picture is in use at once, and its cache file follows.
     if (result->picture && !cacheFile.empty())
-        Routines::Start(storing, StoreFetched(std::move(cacheFile), result->picture->Pixels()));
+        Routines::Start(storing, StoreFetched(std::move(cacheFile), result->picture));
 }
 
-Routine WebPictures::Store(std::filesystem::path file, Bitmap pixels) {
+Routine WebPictures::Store(std::filesystem::path file, Picture picture, std::shared_ptr<bool> written) {
     // A photograph of 512 by 339 takes some 70 ms to encode.
-    co_await Worker::Write(std::move(file), [pixels = std::move(pixels)] { return pixels.EncodePng(); });
+    co_await Routines::Start(storing, Keep(std::move(file), std::move(picture), std::move(written)));
 }
 
 bool WebPictures::IsPausing(const std::string& source) {

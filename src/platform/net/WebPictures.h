@@ -57,8 +57,10 @@ public:
     /// and while the picture is in use.
     static Routine Fetch(std::string url, PictureSize fit, std::filesystem::path cacheFile,
                          std::shared_ptr<Result> result);
-    /// Encodes the pixels as PNG and writes them to the file, both away from the frame, and logs a failure.
-    static Routine Store(std::filesystem::path file, Bitmap pixels);
+    /// Encodes the picture as PNG and writes it to the file, both away from the frame, and logs a failure. The picture
+    /// stays held, with its share of the budget, until the file is written, also when the wait for it is given up.
+    /// `written`, where given, tells at the end whether the file now holds it.
+    static Routine Store(std::filesystem::path file, Picture picture, std::shared_ptr<bool> written = nullptr);
     /// Whether a fetch of this address, or a load of this file, would fail at once, as it failed a short while ago.
     static bool IsPausing(const std::string& source);
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
@@ -97,21 +98,93 @@ TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFram
     EXPECT_TRUE(Complaints().empty());
 }
 
+TEST_F(WebPicturesDecodingTest, PicturesWaitingForTheirCacheFilesStayWithinTheBudget) {
+    constexpr int Side = WebPictures::LongestSide;
+    constexpr size_t Each = size_t{Side} * Side * sizeof(Pixel), Room = WebPictures::Budget / Each;
+    LoopbackServer server;
+    server.Answer("/", {.body = Bitmap(Side, Side).EncodePng()});
+    const auto cacheFile = [&](size_t index) { return DataFolder() / "cache" / fmt::format("{}.png", index); };
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    // A slow disk: the cache files wait.
+    HeldLane caching(host, Worker::Lane::Kept);
+    const auto fetch = [&](size_t index) {
+        const auto result = std::make_shared<WebPictures::Result>();
+        const std::string url = server.Url(fmt::format("/?picture={}", index));
+        const RoutineHandle fetching = host.StartRoutine(WebPictures::Fetch(url, {}, cacheFile(index), result));
+        EXPECT_TRUE(WaitUntil([&] { return !fetching.IsRunning(); }));
+        return result;
+    };
+    // Each is let go as soon as it has come.
+    for (size_t index = 0; index < Room; ++index) ASSERT_TRUE(fetch(index)->picture) << index;
+    EXPECT_EQ(WebPictures::BytesHeld(), Room * Each);
+    const auto refused = fetch(Room);
+    EXPECT_FALSE(refused->picture);
+    EXPECT_TRUE(refused->error.starts_with("the pictures already take all the memory that they may have"))
+        << refused->error;
+
+    caching.Release();
+    ASSERT_TRUE(WaitUntil([] { return WebPictures::BytesHeld() == 0; }));
+    for (size_t index = 0; index < Room; ++index) EXPECT_TRUE(Files::Exists(cacheFile(index))) << index;
+    EXPECT_FALSE(Files::Exists(cacheFile(Room)));
+}
+
+TEST_F(WebPicturesDecodingTest, AFileThatCouldNotBeLoadedIsReadAgainAtOnceOnlyOnceAFetchHasWrittenIt) {
+    LoopbackServer server;
+    server.Answer("/a.png", {.body = Bitmap(30, 20).EncodePng()});
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    const auto file = DataFolder() / "cache" / "a.png";
+    const auto run = [&](Routine routine) {
+        const RoutineHandle running = host.StartRoutine(std::move(routine));
+        EXPECT_TRUE(WaitUntil([&] { return !running.IsRunning(); }));
+    };
+    const auto load = [&] {
+        const auto result = std::make_shared<WebPictures::Result>();
+        run(WebPictures::Load(file, {}, result));
+        return result;
+    };
+    for (const bool canBeWritten : {true, false}) {
+        SCOPED_TRACE(canBeWritten ? "written" : "not written");
+        std::filesystem::remove_all(file);
+        if (canBeWritten) {
+            ASSERT_TRUE(Files::Write(file, "not a picture"));
+        } else {
+            std::filesystem::create_directories(file / "in the way");
+        }
+        EXPECT_FALSE(load()->picture);
+        ASSERT_TRUE(WebPictures::IsPausing(file.string()));
+
+        auto fetched = std::make_shared<WebPictures::Result>();
+        run(WebPictures::Fetch(server.Url("/a.png"), {}, file, fetched));
+        ASSERT_TRUE(fetched->picture);
+        fetched.reset();
+        // The store holds the picture until its file is written; the fetch that started it hears of its end a frame
+        // after that.
+        ASSERT_TRUE(WaitUntil([] { return WebPictures::BytesHeld() == 0; }));
+        RunFrames(2);
+        EXPECT_EQ(WebPictures::IsPausing(file.string()), !canBeWritten);
+        EXPECT_EQ(load()->picture != nullptr, canBeWritten);
+    }
+    EXPECT_TRUE(WasLogged("Files: could not write"));
+}
+
 TEST_F(WebPicturesDecodingTest, StoringAPictureLeavesItsEncodingToTheWorker) {
     const Bitmap photograph = Photograph(1024, 1024);
     double start = Time::ThreadSeconds();
     const std::string png = photograph.EncodePng();
     const double encoding = Time::ThreadSeconds() - start;
 
+    std::string error;
+    const WebPictures::Picture picture = WebPictures::Decode(png, {}, error);
+    ASSERT_TRUE(picture) << error;
+
     Component& host = SceneObject::Create("Host").Add<Component>();
     const auto file = DataFolder() / "cache" / "photograph.png";
     start = Time::ThreadSeconds();
-    const RoutineHandle store = host.StartRoutine(WebPictures::Store(file, photograph));
+    const RoutineHandle store = host.StartRoutine(WebPictures::Store(file, picture));
     // The frame sleeps while the worker works, so all that this thread spends is the frame's share.
     Worker::Settle();
-    RunFrames(1);
+    EXPECT_TRUE(RunUntil([&] { return !store.IsRunning(); }));
     const double frame = Time::ThreadSeconds() - start;
-    EXPECT_FALSE(store.IsRunning());
     EXPECT_TRUE(Files::Read(file) == png);
     EXPECT_LT(frame, encoding / 4) << "The frame spent " << frame << " s of the encoding's " << encoding << " s";
 }

@@ -8,7 +8,7 @@
 class Component;
 
 /// Keeps one of the worker's lanes busy from its making until it is released, or goes, so that a test can see what
-/// happens while the tasks behind it wait.
+/// happens while the tasks behind it wait. Release it before Worker::Settle, which would wait for it for ever.
 class HeldLane {
 public:
     /// `host` runs the routine that waits for the hold.

@@ -6,13 +6,18 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
 namespace {
+
+/// Whether this thread is one of the worker's.
+thread_local bool isWorker = false;
 
 /// A thread and its queue. It keeps itself alive through its own share of this state, and touches nothing else.
 class Thread {
@@ -45,6 +50,7 @@ private:
     }
 
     [[noreturn]] void Run() {
+        isWorker = true;
         for (;;) {
             Worker::Task task;
             {
@@ -107,8 +113,10 @@ Routine Worker::Write(std::filesystem::path file, std::function<std::string()> m
     *written = false;
     // Syncing the file alone can take longer than a frame.
     co_await Away(
-        [failure, written, file, make = std::move(make)] {
-            const std::string content = make();
+        [failure, written, file, make = std::move(make)]() mutable {
+            // What made the content goes here and now, before the frame hears of the end: what it shares with the
+            // frame is then let go on the frame's thread.
+            const std::string content = std::exchange(make, nullptr)();
             if (content.empty()) return;
             *failure = Files::WriteAway(file, content);
             *written = !*failure;
@@ -118,6 +126,8 @@ Routine Worker::Write(std::filesystem::path file, std::function<std::string()> m
 }
 
 void Worker::Settle() {
+    if (isWorker)
+        throw std::logic_error("Worker::Settle was called from a task of the worker, which would wait for itself");
     // A task gives no other task, so once each thread has settled, both have.
     Thread::Of(Lane::Shown).Settle();
     Thread::Of(Lane::Kept).Settle();

@@ -35,7 +35,8 @@ Routine Write(std::filesystem::path file, std::string content, std::shared_ptr<b
 Routine Write(std::filesystem::path file, std::function<std::string()> make, std::shared_ptr<bool> written = nullptr);
 
 /// Blocks this thread until the worker has run every task given to it so far, in both lanes. Tests call it before they
-/// remove, read or count the files that the worker writes.
+/// remove, read or count the files that the worker writes. It waits for ever for a task that waits for this thread, so
+/// release whatever holds a lane first. Called from a task of the worker, it throws at once.
 void Settle();
 
 }  // namespace Worker

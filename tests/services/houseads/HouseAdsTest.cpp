@@ -80,7 +80,7 @@ TEST_F(HouseAdsTest, AFeedWhoseCacheCannotBeWrittenStaysDue) {
     std::filesystem::create_directories(Cached("advertCache.xml") / "in the way");
     Fetch(Ad("menu", 1, "com.a"));
     EXPECT_TRUE(Manager().downloaded);
-    EXPECT_TRUE(WasLogged("advertCache.xml"));
+    EXPECT_TRUE(WasLogged(fmt::format("Files: could not write {}", Cached("advertCache.xml").string())));
     EXPECT_TRUE(QLHouseAdManager::RequiresXmlUpdate());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Worker.h"
+#include "support/Watchdog.h"
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "marigold-test-XXXXXX";
@@ -16,7 +17,10 @@ TemporaryFolder::TemporaryFolder() {
 
 TemporaryFolder::~TemporaryFolder() {
     // What the worker was given to write here lands before the folder goes, not after.
-    Worker::Settle();
+    {
+        const Watchdog watchdog("Settling the worker");
+        Worker::Settle();
+    }
     std::error_code ignored;
     std::filesystem::remove_all(m_Path, ignored);
 }
@@ -28,7 +32,12 @@ EngineTest::EngineTest() : m_Engine({.dataFolder = m_Folder.Path(), .seed = 1}) 
 }
 
 void EngineTest::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) Engine::RunFrame();
+    for (int frame = 0; frame < count; ++frame) RunFrame();
+}
+
+void EngineTest::RunFrame() {
+    const Watchdog watchdog("A frame");
+    Engine::RunFrame();
 }
 
 void EngineTest::RunSeconds(float seconds) {
@@ -38,13 +47,13 @@ void EngineTest::RunSeconds(float seconds) {
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (int framesLeft = RoundToInt(seconds / Engine::FrameTime); !condition(); --framesLeft) {
         if (framesLeft <= 0) return false;
-        Engine::RunFrame();
+        RunFrame();
     }
     return true;
 }
 
 bool EngineTest::WaitUntil(const std::function<bool()>& condition, float realSeconds) {
-    for (const double deadline = Time::Stopwatch() + realSeconds; !condition(); Engine::RunFrame()) {
+    for (const double deadline = Time::Stopwatch() + realSeconds; !condition(); RunFrame()) {
         if (Time::Stopwatch() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

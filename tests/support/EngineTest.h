@@ -32,6 +32,8 @@ protected:
 
     const std::filesystem::path& DataFolder() const { return m_Folder.Path(); }
 
+    /// A frame, which ends the test program with a message if it does not come back, as when something spins in it.
+    static void RunFrame();
     static void RunFrames(int count);
     static void RunSeconds(float seconds);
     /// Runs frames until the condition holds; false when it does not within that much game time.

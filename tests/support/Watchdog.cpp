@@ -1,0 +1,74 @@
+#include "support/Watchdog.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define MARIGOLD_WATCHED_SLOWLY 1
+#endif
+#endif
+
+#ifdef MARIGOLD_WATCHED_SLOWLY
+const int Watchdog::LimitSeconds = 300;
+#else
+const int Watchdog::LimitSeconds = 30;
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// What is watched now, if anything, and until when; one thing at a time, as the tests run on one thread.
+struct Watch {
+    std::mutex lock;
+    std::condition_variable changed;
+    const char* what = nullptr;
+    Clock::time_point deadline;
+};
+
+Watch& TheWatch() {
+    // Left to the end of the program, so that its thread never sees it go.
+    static Watch* const watch = [] {
+        auto* made = new Watch;
+        std::thread([made] {
+            std::unique_lock lock(made->lock);
+            for (;;) {
+                if (!made->what) {
+                    made->changed.wait(lock);
+                } else if (made->changed.wait_until(lock, made->deadline) == std::cv_status::timeout && made->what &&
+                           Clock::now() >= made->deadline) {
+                    std::fprintf(stderr, "%s has not come back in %d s, so the test hangs, and is ended here.\n",
+                                 made->what, Watchdog::LimitSeconds);
+                    std::fflush(stderr);
+                    std::abort();
+                }
+            }
+        }).detach();
+        return made;
+    }();
+    return *watch;
+}
+
+}  // namespace
+
+Watchdog::Watchdog(const char* what) {
+    Watch& watch = TheWatch();
+    {
+        const std::lock_guard lock(watch.lock);
+        watch.what = what;
+        watch.deadline = Clock::now() + std::chrono::seconds(LimitSeconds);
+    }
+    watch.changed.notify_one();
+}
+
+Watchdog::~Watchdog() {
+    Watch& watch = TheWatch();
+    const std::lock_guard lock(watch.lock);
+    watch.what = nullptr;
+}

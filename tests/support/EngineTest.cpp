@@ -60,6 +60,11 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, float realSec
     return true;
 }
 
+bool EngineTest::WaitThrough(Worker::Lane lane) const {
+    const RoutineHandle task = Routines::Start(*this, Worker::Away([] {}, nullptr, lane));
+    return WaitUntil([&] { return !task.IsRunning(); });
+}
+
 int EngineTest::CountLogged(std::string_view piece) const {
     return static_cast<int>(
         std::ranges::count_if(m_Log, [=](const auto& line) { return Strings::Contains(line, piece); }));

@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/Engine.h"
+#include "platform/scene/Worker.h"
 
 /// A folder that is deleted, with its content, at the end of the test.
 class TemporaryFolder {
@@ -40,6 +41,8 @@ protected:
     [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
     /// As RunUntil for what happens in real time, such as a reply from a server.
     [[nodiscard]] static bool WaitUntil(const std::function<bool()>& condition, float realSeconds = 20);
+    /// Runs frames until a task given to the worker's lane now has run, and with it every task given to it before.
+    [[nodiscard]] bool WaitThrough(Worker::Lane lane) const;
 
     /// How many lines of the log contain this text.
     int CountLogged(std::string_view piece) const;

@@ -87,9 +87,10 @@ TEST_F(WebPicturesDecodingTest, AFetchedPictureIsEncodedAndCachedAwayFromTheFram
     ASSERT_TRUE(WaitUntil([] { return WebPictures::BytesHeld() > 0; }));
     decoding.Release();
     ASSERT_TRUE(WaitUntil([&] { return result->picture != nullptr; }));
-    // The fetch is over as soon as its picture can be shown; the cache file follows.
+    // The fetch is over as soon as its picture can be shown; the cache file follows, behind the other cache work.
     RunFrames(5);
     EXPECT_FALSE(fetch.IsRunning());
+    ASSERT_TRUE(WaitThrough(Worker::Lane::Shown));
     EXPECT_FALSE(Files::Exists(cacheFile));
 
     caching.Release();

@@ -66,6 +66,7 @@ TEST_F(HouseAdsTest, TheFeedCountsAsFreshOnlyOnceItsCacheIsWritten) {
     m_Server.Answer(AdvertsPath, {.body = "<feed>" + Ad("menu", 1, "com.a") + "</feed>"});
     Manager().GetXMLFromServer(true);
     ASSERT_TRUE(WaitUntil([] { return Manager().downloaded; }));
+    ASSERT_TRUE(WaitThrough(Worker::Lane::Shown));
     EXPECT_FALSE(Files::Exists(Cached("advertCache.xml")));
     EXPECT_TRUE(QLHouseAdManager::RequiresXmlUpdate());
 

@@ -238,8 +238,9 @@ TEST(BitmapTest, AJpegWhoseDataIsWholeIsShownWithOrWithoutItsEndMarkerAndOneThat
 
 TEST(BitmapTest, AFaultThatTheJpegDecoderReadsPastIsToldAndThePictureKept) {
     const std::string sound = Bitmap(64, 48, {240, 150, 30, 255}).EncodeJpeg();
-    for (const auto& [bytes, warning] :
-         {std::pair{sound, ""}, {StrayBytesJpeg(), "Corrupt JPEG data: 3 extraneous bytes"}}) {
+    for (const auto& [bytes, warning] : {std::pair{sound, ""},
+                                         {StrayBytesJpeg(), "Corrupt JPEG data: 3 extraneous bytes"},
+                                         {sound.substr(0, sound.size() - 2), "Premature end of JPEG file"}}) {
         PictureFile file(bytes);
         std::string error;
         const auto bitmap = file.Decode({}, error);

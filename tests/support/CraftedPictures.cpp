@@ -63,6 +63,7 @@ std::string JpegRowByRow(int width, int height, JpegCoding coding, Paint paint) 
     jpeg_set_defaults(&info);
     if (coding == JpegCoding::Progressive) jpeg_simple_progression(&info);
     info.arith_code = coding == JpegCoding::Arithmetic ? TRUE : FALSE;
+    if (coding == JpegCoding::Restarts) info.restart_in_rows = 1;
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
     JSAMPROW rows[] = {row.data()};

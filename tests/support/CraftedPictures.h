@@ -36,9 +36,9 @@ struct PngForm {
 };
 std::string OrangePng(const PngForm& form, int width, int height);
 
-/// How a JPEG is coded: with Huffman codes in one scan or in several, each finer than the last, or with arithmetic
-/// codes in one scan.
-enum class JpegCoding { Baseline, Progressive, Arithmetic };
+/// How a JPEG is coded: with Huffman codes in one scan or in several, each finer than the last, with arithmetic codes
+/// in one scan, or with Huffman codes in one scan that restarts after each row of blocks behind a marker of its own.
+enum class JpegCoding { Baseline, Progressive, Arithmetic, Restarts };
 
 /// A PNG or JPEG of `width` by `height` of one colour, encoded a row at a time, so that making it takes no memory of
 /// the picture's size.

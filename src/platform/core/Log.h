@@ -11,7 +11,8 @@
 enum class LogLevel { Info, Warning, Error, Exception };
 
 /// The engine's log. Lines go to standard error and to whoever listens, as they will be shown: each stays one line,
-/// with its control characters escaped ("\n", "\x1b", "\u202e"), and no secret (see Secrets) appears in it.
+/// with its control characters and any byte that is no UTF-8 escaped ("\n", "\x1b", "\u202e", "\x9b"), and no secret
+/// (see Secrets) appears in it.
 class Log {
 public:
     /// A text that fills a line's format may come from outside, and may be very long: past this many characters the

@@ -61,17 +61,21 @@ size_t PickedAt(std::string_view text, size_t at, Picked isReplaced) {
     return character.length > 0 && isReplaced(character.codePoint) ? character.length : 0;
 }
 
+/// With `isStrayReplaced`, each byte that is no part of a UTF-8 character is replaced too, on its own.
 template <class Picked, class Replacement>
-std::string ReplaceCharacters(std::string_view text, Picked isReplaced, Replacement replacement) {
+std::string ReplaceCharacters(std::string_view text, Picked isReplaced, Replacement replacement,
+                              bool isStrayReplaced = false) {
     std::string result;
     result.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
-        const size_t length = PickedAt(text, at, isReplaced);
-        if (length == 0) {
-            result += text[at++];
-            continue;
+        const Character character = CharacterAt(text, at);
+        const bool isStray = character.length == 0;
+        const size_t length = isStray ? 1 : character.length;
+        if (isStray ? isStrayReplaced : isReplaced(character.codePoint)) {
+            result += replacement(text.substr(at, length));
+        } else {
+            result += text.substr(at, length);
         }
-        result += replacement(text.substr(at, length));
         at += length;
     }
     return result;
@@ -102,7 +106,7 @@ size_t Strings::ControlAt(std::string_view text, size_t at) {
 
 std::string Strings::EscapeControls(std::string_view text) {
     const auto isEscaped = [](char32_t character) { return IsControl(character) || IsSeparator(character); };
-    return ReplaceCharacters(text, isEscaped, [](std::string_view control) -> std::string {
+    const auto escape = [](std::string_view control) -> std::string {
         switch (control.back()) {
             case '\n': return "\\n";
             case '\r': return "\\r";
@@ -113,7 +117,9 @@ std::string Strings::EscapeControls(std::string_view text) {
                 return codePoint > 0xffff ? fmt::format("\\U{:08x}", codePoint) : fmt::format("\\u{:04x}", codePoint);
             }
         }
-    });
+    };
+    // Stray bytes too, each on its own: a terminal that does not read UTF-8 would take one such as 0x9b for a control.
+    return ReplaceCharacters(text, isEscaped, escape, true);
 }
 
 std::string Strings::WithoutControls(std::string_view text) {

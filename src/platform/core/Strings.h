@@ -27,8 +27,9 @@ bool IsControl(char32_t character);
 /// The length in bytes of the control character that starts at `at`, or 0, also where the bytes there are no UTF-8.
 size_t ControlAt(std::string_view text, size_t at);
 /// Control characters, and the line and paragraph separators, as escapes such as "\\n", "\\x1b", "\\u202e",
-/// "\\u2028" and, beyond the first plane, "\\U000e0001", so that the text stays on its line, reads as it is and cannot
-/// steer a terminal.
+/// "\\u2028" and, beyond the first plane, "\\U000e0001", and each byte that is no part of a UTF-8 character as one
+/// such as "\\x9b", so that the text stays on its line, reads as it is and cannot steer a terminal, whichever encoding
+/// that reads.
 std::string EscapeControls(std::string_view text);
 /// The control characters left out, line breaks among them: text from outside as it may be shown.
 std::string WithoutControls(std::string_view text);

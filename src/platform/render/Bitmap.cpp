@@ -1,5 +1,6 @@
 #include "platform/render/Bitmap.h"
 
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
@@ -298,14 +299,21 @@ private:
 
     [[noreturn]] static void Leave(j_common_ptr info) { std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1); }
 
-    /// libjpeg reads past a fault as best it can. Data that breaks off early it makes up as grey, so such a picture is
-    /// refused while rows are still to come; of any other fault, the first is kept to be told.
+    /// libjpeg reads past a fault as best it can. Data that breaks off early or runs short at a marker it makes up as
+    /// grey, so such a picture is refused while rows are still to come; of any other fault, the first is kept to be
+    /// told.
     static void Warn(j_common_ptr info, int level) {
         if (level >= 0) return;
         JpegReader& reader = *reinterpret_cast<Errors*>(info->err)->reader;
-        if (reader.m_IsUnpacking && !reader.m_HasAllRows && BreaksOff(reader.m_Info, info->err->msg_code)) {
-            reader.refusal = "its data breaks off before its last row";
-            Leave(info);
+        const int code = info->err->msg_code;
+        if (code == JWRN_JPEG_EOF) reader.m_HasNoEndMarker = true;
+        if (reader.m_IsUnpacking && !reader.m_HasAllRows) {
+            if (BreaksOff(reader.m_Info, code)) {
+                reader.refusal = "its data breaks off before its last row";
+                Leave(info);
+            }
+            // Short at a restart or a later scan's marker, with more data after it: a hole, not an end.
+            if (code == JWRN_HIT_MARKER) Leave(info);
         }
         if (!reader.warning.empty()) return;
         std::array<char, JMSG_LENGTH_MAX> message{};
@@ -313,12 +321,26 @@ private:
         reader.warning = message.data();
     }
 
-    /// Whether the warning says that a scan's data broke off, at a marker or at the end of the file. The end alone says
-    /// nothing of a Huffman-coded scan, as its decoder looks ahead past the last byte of whole data too, and tells of
-    /// a marker only when it needed more; an arithmetic decoder reads on past a marker without a word, so there no end
-    /// may come before the last row.
+    /// Whether the warning says that a scan's data broke off at the end of the file, or at an end marker, which the
+    /// source also gives in place of bytes past the end. The end alone says nothing of a Huffman-coded scan, as its
+    /// decoder looks ahead past the last byte of whole data too, and tells of a marker only when it needed more; an
+    /// arithmetic decoder reads on past a marker without a word, so there no end may come before the last row.
     static bool BreaksOff(const jpeg_decompress_struct& info, int code) {
-        return code == JWRN_HIT_MARKER || (code == JWRN_JPEG_EOF && info.arith_code);
+        return (code == JWRN_HIT_MARKER && info.unread_marker == JPEG_EOI) ||
+               (code == JWRN_JPEG_EOF && info.arith_code);
+    }
+
+    /// Whether each coefficient of each component is as fine as it gets, to its last bit, as the scans of a whole
+    /// progressive file leave them; a file of one scan has them whole in it. All 64 are asked, also when the picture
+    /// is unpacked at a smaller scale that shows only some of them: a file either holds the whole picture or not,
+    /// whatever size it is shown at.
+    static bool IsRefinedWhole(const jpeg_decompress_struct& info) {
+        if (!info.coef_bits) return true;
+        for (int component = 0; component < info.num_components; ++component) {
+            const auto& bits = info.coef_bits[component];
+            if (std::ranges::any_of(bits, [](int bit) { return bit != 0; })) return false;
+        }
+        return true;
     }
 
     /// libjpeg calls it between rows and scans. Its own advice for files from outside is to bound the scans: a
@@ -359,6 +381,12 @@ private:
         jpeg_decompress_struct& info = reader.m_Info;
         reader.m_IsUnpacking = true;
         jpeg_start_decompress(&info);
+        // A progressive file is read to its end before its first row. Without its end marker, nothing tells that no
+        // more scans were to come but the scans it holds: a file cut between two of them leaves its picture coarse.
+        if (reader.m_HasNoEndMarker && !IsRefinedWhole(info)) {
+            reader.refusal = "its data breaks off before its last scan";
+            return false;
+        }
         while (info.output_scanline < info.output_height) {
             JSAMPROW row =
                 reinterpret_cast<JSAMPROW>(pixels + static_cast<size_t>(info.output_scanline) * info.output_width);
@@ -388,7 +416,7 @@ private:
     Errors m_Errors{};
     Progress m_Progress{};
     std::string_view m_Bytes;
-    bool m_IsOpen = false, m_IsUnpacking = false, m_HasAllRows = false;
+    bool m_IsOpen = false, m_IsUnpacking = false, m_HasAllRows = false, m_HasNoEndMarker = false;
 };
 
 /// Takes the surface over.

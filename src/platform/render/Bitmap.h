@@ -53,9 +53,10 @@ public:
     /// Unpacks it, scaled down to `fit` while it is unpacked, as Bitmap::Decode does; none, with the reason in
     /// `error`, when it is damaged or costs more than the bounds above (`mostSeconds` for the time).
     std::optional<Bitmap> Decode(PictureSize fit, std::string& error, double mostSeconds = MostSeconds);
-    /// Once it has been unpacked: what the decoder said of a fault that it read past, such as stray bytes; empty when
-    /// it said nothing, such as that a JPEG whose data is whole lacks its end marker. A JPEG whose data breaks off
-    /// before its last row is refused instead, as a PNG is.
+    /// Once it has been unpacked: the first that the decoder said of a fault that it read past, such as stray bytes,
+    /// or "Premature end of JPEG file" for a JPEG whose data is whole but lacks its end marker; empty when it said
+    /// nothing. A JPEG whose data breaks off before its last row, or before its last scan without an end marker, is
+    /// refused instead, as a PNG is.
     const std::string& Warning() const { return m_Warning; }
 
     class Reader;

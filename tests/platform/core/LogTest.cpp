@@ -22,6 +22,30 @@ TEST_F(LogTest, BidirectionalControlsAndLineSeparatorsAreEscapedAsOtherControlsA
     EXPECT_EQ(Strings::WithoutControls("a\u202eb\u2067c"), "abc");
 }
 
+TEST_F(LogTest, BytesThatAreNoUtf8AreEscapedOneByOneAndUtf8IsKept) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        // A terminal that reads a byte to a character takes 0x9b for the start of a command, here one that clears
+        // the line.
+        {"a\x9bKb", "a\\x9bKb"},
+        // The same as UTF-8, which a terminal that reads UTF-8 takes so.
+        {"a\xc2\x9bKb", "a\\u009bKb"},
+        // Characters that break off, at the end and before another.
+        {"cut \xe2\x80", "cut \\xe2\\x80"},
+        {"\xf0\x9f\x98!", "\\xf0\\x9f\\x98!"},
+        // Longer forms than needed, of that command and of a blank.
+        {"\xc1\x9bK", "\\xc1\\x9bK"},
+        {"\xe0\x80\xa0", "\\xe0\\x80\\xa0"},
+        // A surrogate, a number past the last plane, and bytes that start nothing.
+        {"\xed\xa0\x80|\xf4\x90\x80\x80|\x80\xbf\xfe\xff", "\\xed\\xa0\\x80|\\xf4\\x90\\x80\\x80|\\x80\\xbf\\xfe\\xff"},
+        {"caf\xc3\xa9 \xe2\x98\x82 \xf0\x9f\x98\x80 \xef\xbf\xbd",
+         "caf\xc3\xa9 \xe2\x98\x82 \xf0\x9f\x98\x80 \xef\xbf\xbd"},
+    };
+    for (const auto& [text, shown] : cases) {
+        Log::Info("name: {}", text);
+        EXPECT_EQ(lines.back(), fmt::format("name: {}", shown));
+    }
+}
+
 TEST_F(LogTest, ALongTextFromOutsideIsCutAfterItsSecretsAreMasked) {
     Secrets::Add(Token);
     // The token lies across the place of the cut.

@@ -141,6 +141,7 @@ TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries
         std::string error;
         double mostSeconds = PictureFile::MostSeconds;
     };
+    const std::string progressive = RowByRowJpeg(2048, 2048, JpegCoding::Progressive);
     const Case cases[] = {
         {"a thousand scans", ManyScanJpeg(1024, 1000), "it has more than 100 scans"},
         {"a gigabyte of zeros after the last row", OverflowingPng(1LL << 30),
@@ -154,8 +155,11 @@ TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries
         {"a JPEG that costs too much work", ManyScanJpeg(8192, 100),
          "it is too costly to decode, as it takes more than 2 s"},
         {"half a JPEG", Half(RowByRowJpeg(2048, 2048)), "its data breaks off before its last row"},
-        {"half a progressive JPEG", Half(RowByRowJpeg(2048, 2048, JpegCoding::Progressive)),
-         "its data breaks off before its last row"},
+        {"half a progressive JPEG", Half(progressive), "its data breaks off before its last row"},
+        // Unpacked at an eighth, a block shows only its average, which the seventh scan leaves whole; the rest of the
+        // file is missing all the same.
+        {"a progressive JPEG cut once all that its tile shows is whole",
+         progressive.substr(0, ScanEnds(progressive)[6]), "its data breaks off before its last scan"},
     };
     for (const Case& test : cases) {
         PictureFile file(test.bytes);
@@ -168,7 +172,8 @@ TEST(BitmapTest, AHostilePictureIsRefusedWithItsReasonOrReadWithoutWhatItCarries
 
 TEST(BitmapTest, AJpegWhoseDataIsWholeIsShownWithOrWithoutItsEndMarkerAndOneThatBreaksOffIsRefused) {
     const std::string baseline = StripedJpeg(2048, 1536), progressive = StripedJpeg(1024, 768, JpegCoding::Progressive),
-                      arithmetic = StripedJpeg(1024, 768, JpegCoding::Arithmetic);
+                      arithmetic = StripedJpeg(1024, 768, JpegCoding::Arithmetic),
+                      restarts = StripedJpeg(512, 384, JpegCoding::Restarts);
     const std::string endMarker = "\xff\xd9";
     const auto cut = [](const std::string& bytes, double share) {
         return bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * share));
@@ -177,7 +182,13 @@ TEST(BitmapTest, AJpegWhoseDataIsWholeIsShownWithOrWithoutItsEndMarkerAndOneThat
     const std::vector<size_t> scans = ScanEnds(progressive);
     ASSERT_EQ(scans.size(), 10u);
     ASSERT_EQ(scans.back(), progressive.size() - 2);
-    const std::string brokenOff = "its data breaks off before its last row";
+    const std::string brokenOff = "its data breaks off before its last row",
+                      unrefined = "its data breaks off before its last scan";
+    // The first restart marker and the row of blocks after it, so that the rest comes one row early.
+    const size_t firstRestart = restarts.find("\xff\xd0"), secondRestart = restarts.find("\xff\xd1");
+    ASSERT_LT(firstRestart, secondRestart);
+    const std::string oneIntervalShort = restarts.substr(0, firstRestart) + restarts.substr(secondRestart);
+    const std::string beforeLastStart = progressive.substr(0, progressive.rfind("\xff\xda"));
     struct Case {
         const char* name;
         std::string bytes;
@@ -196,12 +207,19 @@ TEST(BitmapTest, AJpegWhoseDataIsWholeIsShownWithOrWithoutItsEndMarkerAndOneThat
         {"progressive cut at 90 %", cut(progressive, 0.9), brokenOff},
         {"half a progressive with an end marker", Half(progressive) + endMarker, brokenOff},
         {"progressive cut inside its sixth scan", progressive.substr(0, (scans[4] + scans[5]) / 2), brokenOff},
-        // All that its first five scans say, as with an end marker after them.
-        {"progressive that ends after its fifth scan", progressive.substr(0, scans[4]), ""},
+        // Cut where a scan's tables or its start marker would come, it has every row, but coarse.
+        {"progressive cut after its third scan", progressive.substr(0, scans[2]), unrefined},
+        {"progressive cut before the start of its last scan", beforeLastStart, unrefined},
+        // All that its scans say, as its end marker tells that no more come.
+        {"progressive that ends after its third scan", progressive.substr(0, scans[2]) + endMarker, ""},
+        {"progressive that ends before its last scan", beforeLastStart + endMarker, ""},
         {"arithmetic-coded", arithmetic, "", &arithmetic},
         {"arithmetic-coded cut at 90 %", cut(arithmetic, 0.9), brokenOff},
         // Its decoder reads on past the end without a word, so that the end cannot be told from a cut.
         {"arithmetic-coded without its end marker", unmarked(arithmetic), brokenOff},
+        {"with restarts", restarts, "", &restarts},
+        {"with restarts and one interval short", oneIntervalShort, "the picture is damaged"},
+        {"half of one with restarts", Half(restarts), brokenOff},
     };
     for (const Case& test : cases) {
         std::string error;
@@ -220,8 +238,9 @@ TEST(BitmapTest, AJpegWhoseDataIsWholeIsShownWithOrWithoutItsEndMarkerAndOneThat
 
 TEST(BitmapTest, AFaultThatTheJpegDecoderReadsPastIsToldAndThePictureKept) {
     const std::string sound = Bitmap(64, 48, {240, 150, 30, 255}).EncodeJpeg();
-    for (const auto& [bytes, warning] :
-         {std::pair{sound, ""}, {StrayBytesJpeg(), "Corrupt JPEG data: 3 extraneous bytes"}}) {
+    for (const auto& [bytes, warning] : {std::pair{sound, ""},
+                                         {StrayBytesJpeg(), "Corrupt JPEG data: 3 extraneous bytes"},
+                                         {sound.substr(0, sound.size() - 2), "Premature end of JPEG file"}}) {
         PictureFile file(bytes);
         std::string error;
         const auto bitmap = file.Decode({}, error);

@@ -18,6 +18,15 @@ namespace {
 
 using StackTest = MenusTest;
 
+/// A screen that notes whether its creation step finds its panel bound.
+class BindingProbe : public IMenu {
+public:
+    bool boundAtCreation = false;
+
+private:
+    void CreationStep() override { boundAtCreation = static_cast<bool>(Panel); }
+};
+
 TEST_F(StackTest, PushHidesTheScreenBeneathAndPopBringsItBack) {
     LaunchAsRegular();
     Menus().DisplayShopMenu(NMenuManager::neither);
@@ -136,6 +145,11 @@ TEST_F(StackTest, TheFirstPlayMenuStartsARunWithTheChosenHero) {
     Menus().PushMenu(menu);
     EXPECT_EQ(Menus().Top(), Menus().m_MenuMain2);
     EXPECT_FALSE(menu->IsPanelShowing());
+}
+
+TEST_F(StackTest, AScreenLoadedAfterTheSceneFindsItsPanelBoundInItsCreationStep) {
+    LaunchAsRegular();
+    EXPECT_TRUE(IMenu::Load<BindingProbe>("HoverboardPopup")->boundAtCreation);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "world/PlayTest.h"
 #include "world/environments/FernwayRunEnvironment.h"
 
@@ -38,6 +39,7 @@ LogType TypeOf(LogLevel level) {
 }  // namespace
 
 void TSMain::Assemble() {
+    const Scenes::Assembly assembly;
     SceneObject::Create("Main Camera").Add<Camera>().farClip = FarClip;
     TSMain& main = SceneObject::Create("Editor").Add<TSMain>();
     for (const enCellTheme theme : EnumValues<enCellTheme>())

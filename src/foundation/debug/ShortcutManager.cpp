@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Application.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 
 void ShortcutManager::Shortcuts::RunShortcut() const {
     switch (type) {
@@ -13,6 +14,7 @@ void ShortcutManager::Shortcuts::RunShortcut() const {
 }
 
 void ShortcutManager::Assemble() {
+    const Scenes::Assembly assembly;
     if (!Application::IsDebugBuild) return;
     using enum Shortcuts::ShortcutType;
     SceneObject::Create("ShortcutManager").Add<ShortcutManager>().shortcuts = {

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "foundation/scene/QLManagedSceneObject.h"
+#include "platform/scene/Scenes.h"
 
 /// Keeps a pool of reusable copies for each template. A reused copy has the scale, name and parent it was left with.
 class PoolingManager : public Component {
 public:
     static inline Handle<PoolingManager> Manager;
 
-    static void Assemble() { SceneObject::Create("PoolingManager").Add<PoolingManager>(); }
+    static void Assemble() {
+        const Scenes::Assembly assembly;
+        SceneObject::Create("PoolingManager").Add<PoolingManager>();
+    }
 
     /// Hands out the first free copy, or a new one, active and in this world pose.
     static ManagedObject Create(const Template& recipe, Vec3 position = {}, Quat rotation = {});

@@ -3,10 +3,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 
 void MessageBox::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("MessageBox");
     auto& box = layout.Root().Add<MessageBox>();
     layout.Bind(box.panel, "panel");

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/Analytics.h"
 #include "platform/net/RemoteConfig.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "player/camera/CutsceneCameraTransform.h"
@@ -58,6 +59,7 @@ int RunScore() {
 }  // namespace
 
 void MenuEndOfLevel::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuDeath2 = Load<MenuEndOfLevel>("MenuEndOfLevel");
 }
 

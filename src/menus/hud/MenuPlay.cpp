@@ -54,6 +54,7 @@ bool BuyBoost() {
 }  // namespace
 
 void MenuPlay::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuPlay = Load<MenuPlay>("MenuPlay");
 }
 

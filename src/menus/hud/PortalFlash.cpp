@@ -1,8 +1,10 @@
 #include "menus/hud/PortalFlash.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 
 SceneObject& PortalFlash::Assemble(SceneObject& swirl) {
+    const Scenes::Assembly assembly;
     SceneObject& object = SceneObject::Create("portalAnim");
     object.SetActive(false);
     object.Add<PortalFlash>().m_Swirl = &swirl;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/Analytics.h"
 #include "platform/net/RemoteConfig.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/AudioManager.h"
@@ -33,6 +34,7 @@ void NoteTutorialDeath(int deaths) {
 }  // namespace
 
 void MenuPause::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuPause = Load<MenuPause>("MenuPause");
 }
 

@@ -3,10 +3,12 @@
 #include "menus/select/MenuCharacterSelect.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "profile/CharacterData.h"
 
 CharacterButton& CharacterButton::Assemble(const CharacterData& character, SceneObject& strip) {
+    const Scenes::Assembly assembly;
     const int id = character.CharacterId;
     const Layout card = Layout::Piece("PortraitCard", strip, Json::Object({{"name", fmt::format("Character{}", id)}}));
     card.Get<Image>("Portrait").sprite = fmt::format("portrait:{}", character.ResourcePath);

@@ -13,6 +13,7 @@
 #include "platform/device/Screen.h"
 #include "platform/net/Analytics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "player/registry/BMXCharaceBikeManager.h"
@@ -62,6 +63,7 @@ bool OwnsCharacter(int id) {
 }  // namespace
 
 void MenuCharacterSelect::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuCharacterSelect = Load<MenuCharacterSelect>("MenuCharacterSelect");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Application.h"
 #include "platform/net/Url.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/AudioManager.h"
@@ -41,6 +42,7 @@ void MenuOptions::Switch::Set(bool on) const {
 }
 
 void MenuOptions::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuSettings = Load<MenuOptions>("MenuOptions");
 }
 

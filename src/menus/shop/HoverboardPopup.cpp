@@ -4,6 +4,7 @@
 #include "menus/shop/BoostPrice.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "profile/PlayerData.h"
@@ -11,6 +12,7 @@
 #include "services/adverts/VideoRewardHelper.h"
 
 void HoverboardPopup::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->HoverboardPopup = Load<HoverboardPopup>("HoverboardPopup");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Strings.h"
 #include "platform/net/Analytics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "profile/GameConstants.h"
@@ -47,6 +48,7 @@ void WatchVideo(RewardType reward) {
 }  // namespace
 
 void NewShopMenu::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuShop = Load<NewShopMenu>("NewShopMenu");
 }
 

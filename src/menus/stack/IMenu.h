@@ -14,13 +14,11 @@ public:
     /// creation step finds its fields bound wherever it is built.
     template <std::derived_from<IMenu> Menu>
     static Menu* Load(const std::string& layoutName) {
-        Menu* menu = nullptr;
-        Scenes::Assemble([&] {
-            const Layout layout = Layout::Load(layoutName);
-            menu = &layout.Root().Add<Menu>();
-            menu->IMenu::Adopt(layout);
-        });
-        return menu;
+        const Scenes::Assembly assembly;
+        const Layout layout = Layout::Load(layoutName);
+        auto& menu = layout.Root().Add<Menu>();
+        menu.IMenu::Adopt(layout);
+        return &menu;
     }
 
     bool showBanner = false;

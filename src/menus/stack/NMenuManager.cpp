@@ -48,6 +48,7 @@ SceneObject& MakeCameraSmoke() {
 }  // namespace
 
 void NMenuManager::Assemble() {
+    const Scenes::Assembly assembly;
     Manager = &SceneObject::Create("NMenuManager").Add<NMenuManager>();
 }
 

@@ -4,10 +4,12 @@
 #include "menus/stack/NMenuManager.h"
 #include "missions/xp/XPMenu.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
 
 void Topbar::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("Topbar");
     layout.Root().Add<TopBarManager>();
     auto& bar = layout.Root().Add<Topbar>();

@@ -3,6 +3,7 @@
 #include "menus/hud/MenuPlay.h"
 #include "menus/stack/NMenuManager.h"
 #include "missions/Sweep.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr float StackGap = 8;
 }  // namespace
 
 void MissionDropDown::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("MissionDropDown");
     auto& banner = layout.Root().Add<MissionDropDown>();
     layout.Bind(banner.holder, "holder");

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "player/state/GameData.h"
 #include "profile/PlayerData.h"
 
@@ -14,6 +15,7 @@ constexpr int ScorePerTier = 10000;
 }  // namespace
 
 void MissionManager::Assemble(SceneObject& ingameList, SceneObject& menuList) {
+    const Scenes::Assembly assembly;
     auto& manager = SceneObject::Create("MissionManager").Add<MissionManager>();
     for (int slot = 0; slot < MissionRecord::SlotCount; ++slot) {
         manager.ingameMissionObjects.emplace_back(&MissionObject::Assemble(ingameList, slot));

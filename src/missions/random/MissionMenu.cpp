@@ -3,10 +3,12 @@
 #include "menus/select/MenuCharacterSelect.h"
 #include "menus/stack/NMenuManager.h"
 #include "missions/random/MissionManager.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 
 void MissionMenu::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->missionMenu = Load<MissionMenu>("MissionMenu");
 }
 

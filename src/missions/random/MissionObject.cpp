@@ -4,6 +4,7 @@
 #include "missions/random/MissionManager.h"
 #include "missions/random/MissionTable.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -22,6 +23,7 @@ bool IsInAnySlot(MissionCode code) {
 }  // namespace
 
 MissionObject& MissionObject::Assemble(SceneObject& list, int slot) {
+    const Scenes::Assembly assembly;
     const Layout row = Layout::Piece("MissionRow", list);
     return row.Root().Add<MissionObject>(row, slot);
 }

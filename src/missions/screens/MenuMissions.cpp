@@ -5,12 +5,14 @@
 #include "menus/shop/HoverboardPopup.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "services/adverts/PluginInterface.h"
 #include "world/run/csVeskRun.h"
 
 MenuMissions* MenuMissions::Assemble() {
+    const Scenes::Assembly assembly;
     return Load<MenuMissions>("MenuMissions");
 }
 

@@ -2,6 +2,7 @@
 
 #include "menus/stack/NMenuManager.h"
 #include "missions/screens/MissionTabObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "player/state/GameData.h"
@@ -25,6 +26,7 @@ void ShowRunResult() {
 }  // namespace
 
 void MenuMissionsComplete::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MissionComplete = Load<MenuMissionsComplete>("MenuMissionsComplete");
 }
 

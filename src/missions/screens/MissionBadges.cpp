@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Ui.h"
 
@@ -17,6 +18,7 @@ Template BadgeTemplate(const Json& look) {
 }  // namespace
 
 void MissionBadges::Assemble() {
+    const Scenes::Assembly assembly;
     auto& badges = SceneObject::Create("MissionBadges").Add<MissionBadges>();
     const Json data = Resources::ReadJson("data/rankBadges.json");
     for (const Json& badge : data["AllBadges"].Items()) {

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr float Reach = 100;
 }  // namespace
 
 void XPChestClicked::Assemble() {
+    const Scenes::Assembly assembly;
     SceneObject::Create("XPChestClicked").Add<XPChestClicked>();
 }
 

@@ -3,6 +3,7 @@
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Clock.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
@@ -29,6 +30,7 @@ bool HasClaimsLeft() {
 }  // namespace
 
 void XPFreePopup::Assemble() {
+    const Scenes::Assembly assembly;
     instance = NMenuManager::Manager->XPFreePopup = Load<XPFreePopup>("XPFreePopup");
 }
 

@@ -4,6 +4,7 @@
 #include "missions/Sweep.h"
 #include "missions/xp/XPProgress.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "profile/PlayerData.h"
@@ -15,6 +16,7 @@ constexpr float TitleTravel = 850;
 }  // namespace
 
 void XPLevelupPopup::Assemble() {
+    const Scenes::Assembly assembly;
     instance = NMenuManager::Manager->XPLevelUp = Load<XPLevelupPopup>("XPLevelupPopup");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/net/Analytics.h"
 #include "platform/net/RemoteConfig.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "profile/PlayerData.h"
 
 namespace {
@@ -38,6 +39,7 @@ bool IsPopupOwed() {
 }  // namespace
 
 void XPManager::Assemble() {
+    const Scenes::Assembly assembly;
     SceneObject::Create("XPManager").Add<XPManager>();
 }
 

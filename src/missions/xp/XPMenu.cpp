@@ -4,10 +4,12 @@
 #include "missions/xp/XPProgress.h"
 #include "platform/core/Log.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
 
 void XPMenu::Assemble() {
+    const Scenes::Assembly assembly;
     instance = NMenuManager::Manager->XPMenu = Load<XPMenu>("XPMenu");
 }
 

@@ -26,8 +26,9 @@ public:
     void StopAllRoutines() { Routines::StopAll(*this); }
 
 protected:
-    /// Runs as soon as the component is added, active or not. While a scene or a template's copy is being assembled
-    /// it waits until that is complete, so that fields can be wired first.
+    /// Runs as soon as the component is added, active or not. Inside a Scenes::Assembly (a scene's recipe, a
+    /// layout, a template's copy, a static `Assemble`) it waits until the outermost one is complete, so that fields
+    /// can be wired first.
     virtual void CreationStep() {}
     /// Runs once, when the component is first live, before any of its other steps.
     virtual void StartStep() {}

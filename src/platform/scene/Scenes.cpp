@@ -92,20 +92,20 @@ void Scenes::AdvanceLoad() {
     *status = {.progress = 1, .isDone = true};
 }
 
-void Scenes::Assemble(const Job& assemble) {
+Scenes::Assembly::Assembly() {
     ++assemblyDepth;
-    std::exception_ptr failure;
-    try {
-        assemble();
-    } catch (...) {
-        failure = std::current_exception();
+}
+
+Scenes::Assembly::~Assembly() {
+    if (--assemblyDepth > 0) return;
+    for (const auto& component : std::exchange(awaitingCreation, {})) {
+        if (component) component->RunCreationStep();
     }
-    if (--assemblyDepth == 0) {
-        for (const auto& component : std::exchange(awaitingCreation, {})) {
-            if (component) component->RunCreationStep();
-        }
-    }
-    if (failure) std::rethrow_exception(failure);
+}
+
+void Scenes::Assemble(const Job& assemble) {
+    const Assembly assembly;
+    assemble();
 }
 
 std::vector<SceneObject*>& Scenes::RootList() {

@@ -30,7 +30,21 @@ public:
     static std::shared_ptr<SceneLoad> LoadInBackground(const std::string& name);
     static const std::string& CurrentName();
 
-    /// Holds back the creation steps of the components that `assemble` adds until it has returned.
+    /// Holds back the creation steps of the components added while it lives; the outermost one runs them, in the
+    /// order the components were added, as it ends. Whatever builds components opens one: a scene's recipe, a layout,
+    /// a template's copy, a screen's `IMenu::Load`, and every static `Assemble` of the game, first thing. So a builder
+    /// may fill a component's fields after `Add`, and its creation step still finds them, wherever the builder is
+    /// called from: in a recipe, in a later frame's step or callback, or in a test. Outside any assembly, a
+    /// component's creation step runs as it is added.
+    class Assembly {
+    public:
+        Assembly();
+        ~Assembly();
+        Assembly(const Assembly&) = delete;
+        Assembly& operator=(const Assembly&) = delete;
+    };
+
+    /// Runs `assemble` in an Assembly.
     static void Assemble(const Job& assemble);
 
     static const std::vector<SceneObject*>& Roots() { return RootList(); }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/scene/Scenes.h"
 #include "player/animation/AnimationSpeed.h"
 #include "player/props/HelmetController.h"
 #include "player/props/JetpackController.h"
@@ -66,6 +67,7 @@ Template LoadOnly(const BMXCharaceBikeManager::Entries& entries, int pos) {
 }  // namespace
 
 BMXCharaceBikeManager& BMXCharaceBikeManager::Assemble() {
+    const Scenes::Assembly assembly;
     SceneObject& object = SceneObject::Create("Models");
     auto& registry = object.Add<BMXCharaceBikeManager>();
     for (const CharacterData& data : CharacterData::All())

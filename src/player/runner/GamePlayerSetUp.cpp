@@ -75,6 +75,7 @@ GamePlayer::GamePlayer() = default;
 GamePlayer::~GamePlayer() = default;
 
 GamePlayer& GamePlayer::Assemble() {
+    const Scenes::Assembly assembly;
     Template::Register("Powerups/Jetpack", Template::Load("Props/Jetpack").With(FindFlames));
 
     SceneObject& object = SceneObject::Create("Runner");

@@ -1,5 +1,7 @@
 #include "player/runner/RunnerEffects.h"
 
+#include "platform/scene/Scenes.h"
+
 namespace {
 
 ParticleSystem* AddEffect(const std::string& name, SceneObject& parent) {
@@ -11,6 +13,7 @@ ParticleSystem* AddEffect(const std::string& name, SceneObject& parent) {
 }  // namespace
 
 RunnerEffects RunnerEffects::Assemble(SceneObject& parent) {
+    const Scenes::Assembly assembly;
     SceneObject& holder = SceneObject::Create("particleHolder", &parent);
     SceneObject& loose = SceneObject::Create("Effects", &parent);
     SceneObject& glow = SceneObject::Create("PowerupGlow", &loose);

@@ -4,6 +4,7 @@
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Time.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "profile/PlayerData.h"
@@ -41,6 +42,7 @@ const Vec2 ChestMouth{0, -280};
 }  // namespace
 
 void ChestOpening::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->chestOpeningPopup = Load<ChestOpening>("ChestOpening");
 }
 

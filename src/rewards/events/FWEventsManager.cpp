@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/Analytics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
 #include "profile/PlayerData.h"
 
@@ -18,6 +19,7 @@ constexpr int LastCountedDay = 3;
 }  // namespace
 
 void FWEventsManager::Assemble() {
+    const Scenes::Assembly assembly;
     SceneObject::Create("FWEventsManager").Add<FWEventsManager>(Resources::ReadJson("data/events.json"));
 }
 

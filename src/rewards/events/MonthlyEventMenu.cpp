@@ -1,9 +1,11 @@
 #include "rewards/events/MonthlyEventMenu.h"
 
 #include "platform/core/Clock.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 
 MonthlyEventMenu& MonthlyEventMenu::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("MonthlyEventMenu");
     auto& menu = layout.Root().Add<MonthlyEventMenu>();
     layout.Bind(menu.DaysLeft, "DaysLeft");

@@ -2,6 +2,7 @@
 
 #include "menus/stack/NMenuManager.h"
 #include "menus/topbar/Topbar.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 
@@ -27,6 +28,7 @@ Image* CounterOf(Prize::Kind kind) {
 }  // namespace
 
 PrizeShower& PrizeShower::Assemble(SceneObject& panel) {
+    const Scenes::Assembly assembly;
     SceneObject& host = Layout::Build(Json::Object({{"name", "PrizeShower"}}), &panel).Root();
     auto& shower = host.Add<PrizeShower>();
     for (int i = 0; i < PoolSize; ++i) {

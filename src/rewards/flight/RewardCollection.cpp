@@ -1,6 +1,7 @@
 #include "rewards/flight/RewardCollection.h"
 
 #include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 
 namespace {
@@ -26,6 +27,7 @@ void RewardCollection::AnimationStyle::PerformAnimation() const {
 }
 
 RewardCollection::AnimationStyle RewardCollection::Assemble(SceneObject& parent) {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Piece("RewardFlight", parent);
     AnimationStyle style;
     style.rewardAnimationObject = &layout.Object("rewardAnimationObject").Add<RewardCollection>();

@@ -1,10 +1,12 @@
 #include "rewards/houses/HouseLockedPopup.h"
 
 #include "platform/core/Strings.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "rewards/houses/FernwayRunHouses.h"
 
 HouseLockedPopup& HouseLockedPopup::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("HouseLockedPopup");
     auto& popup = layout.Root().Add<HouseLockedPopup>();
     layout.Bind(popup.EnvironmentIcon, "EnvironmentIcon");

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
@@ -60,6 +61,7 @@ void RewardDay::GiveReward(bool _doubled) {
 }
 
 void DailyLoginManager::Assemble() {
+    const Scenes::Assembly assembly;
     SceneObject::Create("DailyLoginManager").Add<DailyLoginManager>();
 }
 

@@ -3,6 +3,7 @@
 #include "menus/stack/NMenuManager.h"
 #include "menus/topbar/Topbar.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "profile/PlayerData.h"
@@ -17,6 +18,7 @@ constexpr std::array RewardNames{"COINS", "GEMS", "HOVERBOARDS", "XP"};
 }  // namespace
 
 void MenuDailyLogin::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_DailyLogin = Load<MenuDailyLogin>("MenuDailyLogin");
 }
 

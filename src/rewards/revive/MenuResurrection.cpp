@@ -52,6 +52,7 @@ Routine WaitForDialogs() {
 }  // namespace
 
 void MenuResurrection::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuResurrection = Load<MenuResurrection>("MenuResurrection");
 }
 

@@ -3,10 +3,12 @@
 #include "menus/settings/MenuOptions.h"
 #include "menus/shop/HoverboardPopup.h"
 #include "menus/stack/NMenuManager.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "rewards/sales/SaleManager.h"
 
 MenuSalePopup& MenuSalePopup::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("MenuSalePopup");
     auto& popup = layout.Root().Add<MenuSalePopup>();
     layout.Bind(popup.Panel, "Panel");

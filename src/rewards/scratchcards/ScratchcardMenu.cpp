@@ -27,6 +27,7 @@ constexpr float SecondsBetweenFlakes = 0.22f;
 }  // namespace
 
 void ScratchcardMenu::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->scratchcardPopup = Load<ScratchcardMenu>("ScratchcardMenu");
 }
 

@@ -3,6 +3,7 @@
 #include "menus/hud/MenuPlay.h"
 #include "menus/stack/NMenuManager.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
 
@@ -19,6 +20,7 @@ void ShoppingListMenuItem::UpdateProgress() {
 }
 
 void ShoppingListMenu::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->shoppingListMenu = Load<ShoppingListMenu>("ShoppingListMenu");
 }
 

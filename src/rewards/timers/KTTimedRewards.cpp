@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/RemoteConfig.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
 #include "player/runner/GamePlayer.h"
@@ -50,6 +51,7 @@ void KTTimedRewards::TimedReward::GiveReward() {
 }
 
 void KTTimedRewards::Assemble() {
+    const Scenes::Assembly assembly;
     auto& ladder = SceneObject::Create("KTTimedRewards").Add<KTTimedRewards>();
     const Json steps = Resources::ReadJson("data/timedRewards.json");
     for (const Json& step : steps.Items()) {

@@ -5,6 +5,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Time.h"
 #include "platform/net/RemoteConfig.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/runner/GamePlayer.h"
 #include "player/state/GameData.h"
@@ -21,6 +22,7 @@ constexpr float RestAfterScaling = 5;
 }  // namespace
 
 void RewardTimer::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Piece("RewardTimer", *NMenuManager::Manager->m_MenuPlay->rewardTimerSlot);
     // Not on the panel, which is hidden with the HUD.
     auto& timer = SceneObject::Create("RewardTimer").Add<RewardTimer>();

@@ -2,11 +2,13 @@
 
 #include "menus/select/ShowModel.h"
 #include "menus/stack/NMenuManager.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
 #include "services/adverts/VideoRewardHelper.h"
 
 void FreeCharacterMenu::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->freeCharMenu = Load<FreeCharacterMenu>("FreeCharacterMenu");
 }
 

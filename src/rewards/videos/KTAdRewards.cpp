@@ -33,30 +33,28 @@ void KTAdRewards::AdReward::GiveReward() const {
 }
 
 void KTAdRewards::Assemble() {
-    // One assembly, so that its creation step finds its fields and its list of rewards, wherever it is built.
-    Scenes::Assemble([] {
-        const Layout layout = Layout::Load("KTAdRewards");
-        auto& self = layout.Root().Add<KTAdRewards>();
-        layout.Bind(self.chestOpenScreen, "chestOpenScreen");
-        layout.Bind(self.rewardCard, "rewardCard");
-        layout.Bind(self.rewardCardText, "rewardCardText");
-        layout.Bind(self.rewardCardIcon, "rewardCardIcon");
-        layout.OnClick("continueBtn", &self, [&self] { self.chestOpenScreen->SetActive(false); });
+    const Scenes::Assembly assembly;
+    const Layout layout = Layout::Load("KTAdRewards");
+    auto& self = layout.Root().Add<KTAdRewards>();
+    layout.Bind(self.chestOpenScreen, "chestOpenScreen");
+    layout.Bind(self.rewardCard, "rewardCard");
+    layout.Bind(self.rewardCardText, "rewardCardText");
+    layout.Bind(self.rewardCardIcon, "rewardCardIcon");
+    layout.OnClick("continueBtn", &self, [&self] { self.chestOpenScreen->SetActive(false); });
 
-        MenuMain2& mainMenu = *NMenuManager::Manager->m_MenuMain2;
-        const Layout button = Layout(mainMenu.Object()).Within("adBtn");
-        button.Bind(self.adBtnIcon, "Icon");
-        button.OnClick("", &self, &KTAdRewards::AdOnClick);
-        mainMenu.ktAdRewards = &self;
+    MenuMain2& mainMenu = *NMenuManager::Manager->m_MenuMain2;
+    const Layout button = Layout(mainMenu.Object()).Within("adBtn");
+    button.Bind(self.adBtnIcon, "Icon");
+    button.OnClick("", &self, &KTAdRewards::AdOnClick);
+    mainMenu.ktAdRewards = &self;
 
-        const Json data = Resources::ReadJson("data/videoRewards.json");
-        for (const Json& entry : data["mainMenu"].Items()) {
-            self.rewards.push_back({.reward = ParseEnum<AdReward::Reward>(entry["reward"].AsText()).value(),
-                                    .amount = entry["amount"].AsInt(),
-                                    .icon = entry["icon"].AsText()});
-        }
-        if (self.rewards.empty()) throw JsonError("data/videoRewards.json has no rewards for the main menu");
-    });
+    const Json data = Resources::ReadJson("data/videoRewards.json");
+    for (const Json& entry : data["mainMenu"].Items()) {
+        self.rewards.push_back({.reward = ParseEnum<AdReward::Reward>(entry["reward"].AsText()).value(),
+                                .amount = entry["amount"].AsInt(),
+                                .icon = entry["icon"].AsText()});
+    }
+    if (self.rewards.empty()) throw JsonError("data/videoRewards.json has no rewards for the main menu");
 }
 
 void KTAdRewards::CreationStep() {

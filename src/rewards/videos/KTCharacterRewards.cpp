@@ -3,6 +3,7 @@
 #include "platform/net/Analytics.h"
 #include "platform/net/Reachability.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
 #include "profile/CharacterData.h"
 #include "profile/Saved.h"
@@ -17,6 +18,7 @@ Saved<int> StoredCount(const KTCharacterRewards::CharacterReward& entry) {
 }  // namespace
 
 void KTCharacterRewards::Assemble() {
+    const Scenes::Assembly assembly;
     auto& self = SceneObject::Create("KTCharacterRewards").Add<KTCharacterRewards>();
     const Json data = Resources::ReadJson("data/videoRewards.json");
     for (const Json& entry : data["characters"].Items()) {

@@ -9,6 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "profile/CharacterData.h"
@@ -41,6 +42,7 @@ constexpr float SlideRate = 0.25f, SlideEnd = 0.2f;
 }  // namespace
 
 void MenuWheelSpin::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuWheelSpin = Load<MenuWheelSpin>("MenuWheelSpin");
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "player/runner/GamePlayer.h"
 #include "profile/PlayerData.h"
@@ -49,6 +50,7 @@ bool CanBeHunted(std::string_view word) {
 }  // namespace
 
 void DailyTaskManager::Assemble() {
+    const Scenes::Assembly assembly;
     MenuDailyTask::Assemble();
     WordHuntRewardPopup::Assemble();
     auto& manager = SceneObject::Create("DailyTaskManager").Add<DailyTaskManager>();

@@ -4,6 +4,7 @@
 #include "missions/stars/Mission.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "player/state/GameData.h"
@@ -22,6 +23,7 @@ SceneObject& MakeTile(SceneObject& row, char letter, std::string_view unusedFace
 }  // namespace
 
 void MenuDailyTask::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuDailyTask = Load<MenuDailyTask>("MenuDailyTask");
 }
 

@@ -2,12 +2,14 @@
 
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Log.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
 #include "rewards/wordhunt/DailyTaskManager.h"
 #include "rewards/wordhunt/RewardDay.h"
 
 void WordHuntRewardPopup::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("WordHuntRewardPopup");
     auto& popup = layout.Root().Add<WordHuntRewardPopup>();
     layout.Bind(popup.panel, "panel");

@@ -7,11 +7,13 @@
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/RemoteConfig.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "rewards/revive/MenuResurrection.h"
 #include "services/adverts/PluginInterface.h"
 
 void VideoRewardHelper::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("VideoLoading");
     auto& helper = layout.Root().Add<VideoRewardHelper>();
     layout.Bind(helper.videoLoadingScreen, "videoLoadingScreen");

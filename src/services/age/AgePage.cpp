@@ -3,6 +3,7 @@
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Strings.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "profile/PlayerData.h"
 #include "services/age/PlayersAge.h"
@@ -46,6 +47,7 @@ void MoveToRow(UiRect& list, int row, float share) {
 }  // namespace
 
 AgePage& AgePage::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("AgePage");
     auto& page = layout.Root().Add<AgePage>();
     layout.Bind(page.AgePageParent, "AgePageParent");

@@ -8,6 +8,7 @@
 #include "world/run/csVeskRun.h"
 
 void SliderAgePage::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("SliderAgePage");
     auto& page = layout.Root().Add<SliderAgePage>();
     layout.Bind(page.Parent, "AgePage3");

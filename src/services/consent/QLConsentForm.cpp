@@ -4,6 +4,7 @@
 #include "platform/net/Analytics.h"
 #include "platform/net/ConsentLookup.h"
 #include "platform/net/Reachability.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Ui.h"
 #include "player/runner/GamePlayer.h"
@@ -20,6 +21,7 @@ bool IsRunnerMoving() {
 }  // namespace
 
 void QLConsentForm::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_ConsentForm = Load<QLConsentForm>("ConsentForm");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Resources.h"
 #include "profile/PlayerData.h"
 #include "services/leaderboards/LeaderboardObject.h"
@@ -27,6 +28,7 @@ int DrawRank(std::int64_t gap) {
 }  // namespace
 
 void LeaderboardMenu::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->leaderboardMenu = Load<LeaderboardMenu>("LeaderboardMenu");
 }
 

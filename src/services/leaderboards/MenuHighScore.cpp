@@ -4,6 +4,7 @@
 #include "menus/stack/NMenuManager.h"
 #include "platform/core/Strings.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/AudioManager.h"
 #include "player/audio/GameAudioController.h"
@@ -25,6 +26,7 @@ float UnpausedDelta() {
 }  // namespace
 
 void MenuHighScore::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MenuHighScore = Load<MenuHighScore>("MenuHighScore");
 }
 

@@ -22,6 +22,7 @@ constexpr float HeldProgress = 0.9f;
 }  // namespace
 
 void LoadGame::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("LoadGame");
     layout.Bind(layout.Root().Add<LoadGame>().loadingBar, "loadingBar");
     layout.Get<ClipPlayer>("Hero").Play("Running_Run");

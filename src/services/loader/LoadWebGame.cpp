@@ -18,6 +18,7 @@ constexpr float SpinnerDegreesPerSecond = 6;
 }  // namespace
 
 void LoadWebGame::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("LoadWebGame");
     auto& loader = layout.Root().Add<LoadWebGame>();
     layout.Bind(loader.m_Background, "Background");

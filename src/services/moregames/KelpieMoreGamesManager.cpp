@@ -4,6 +4,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/Reachability.h"
 #include "platform/net/Url.h"
+#include "platform/scene/Scenes.h"
 #include "platform/scene/Worker.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Canvas.h"
@@ -45,6 +46,7 @@ QLHouseAd::Shared ReadSlot(const Json& slot) {
 }  // namespace
 
 void KelpieMoreGamesManager::Assemble() {
+    const Scenes::Assembly assembly;
     NMenuManager::Manager->m_MoreGames = Load<KelpieMoreGamesManager>("MoreGames");
 }
 

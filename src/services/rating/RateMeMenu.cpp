@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Application.h"
 #include "platform/net/Analytics.h"
+#include "platform/scene/Scenes.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Ui.h"
 #include "player/audio/GameAudioController.h"
@@ -21,6 +22,7 @@ void LogStep(const char* step) {
 }  // namespace
 
 void RateMeMenu::Assemble() {
+    const Scenes::Assembly assembly;
     const Layout layout = Layout::Load("RateMeMenu");
     auto& menu = layout.Root().Add<RateMeMenu>();
     layout.Bind(menu.Panel, "Panel");

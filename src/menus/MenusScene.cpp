@@ -11,8 +11,10 @@
 #include "menus/shop/NewShopMenu.h"
 #include "menus/stack/NMenuManager.h"
 #include "menus/topbar/Topbar.h"
+#include "platform/scene/Scenes.h"
 
 void AssembleMenus() {
+    const Scenes::Assembly assembly;
     NMenuManager::Assemble();
     MessageBox::Assemble();
     Topbar::Assemble();

@@ -15,6 +15,7 @@
 #include "missions/xp/XPManager.h"
 #include "missions/xp/XPMenu.h"
 #include "platform/core/EnumNames.h"
+#include "platform/scene/Scenes.h"
 #include "profile/PlayerData.h"
 #include "profile/Tokens.h"
 
@@ -34,6 +35,7 @@ void FeedAchievementsFromProfile() {
 }  // namespace
 
 void AssembleMissions() {
+    const Scenes::Assembly assembly;
     FeedAchievementsFromProfile();
 
     const NMenuManager& menus = *NMenuManager::Manager;

@@ -1,6 +1,7 @@
 #include "player/PlayerScene.h"
 
 #include "platform/render/Camera.h"
+#include "platform/scene/Scenes.h"
 #include "player/animation/AnimationSpeedController.h"
 #include "player/audio/AudioManager.h"
 #include "player/audio/GameAudioController.h"
@@ -15,6 +16,7 @@
 namespace {
 
 void AssembleCamera() {
+    const Scenes::Assembly assembly;
     const CutsceneCameraTransform& pose = CutsceneCameraTransform::FW2_MAINMENU;
     SceneObject& camera = SceneObject::Create("Main Camera");
     camera.SetPosition(pose.CamPosition);
@@ -25,6 +27,7 @@ void AssembleCamera() {
 }
 
 void AssembleSound() {
+    const Scenes::Assembly assembly;
     SceneObject& sound = SceneObject::Create("Sound");
     sound.Add<AudioManager>();
     sound.Add<GameAudioController>();
@@ -33,6 +36,7 @@ void AssembleSound() {
 }  // namespace
 
 void AssemblePlayer() {
+    const Scenes::Assembly assembly;
     GameData::CharacterTokens = PlayerData::CharacterTokens;
     AssembleCamera();
     AssembleSound();

@@ -1,5 +1,6 @@
 #include "rewards/RewardsScene.h"
 
+#include "platform/scene/Scenes.h"
 #include "rewards/chests/ChestOpening.h"
 #include "rewards/events/FWEventsManager.h"
 #include "rewards/login/DailyLoginManager.h"
@@ -17,6 +18,7 @@
 #include "rewards/wordhunt/DailyTaskManager.h"
 
 void AssembleRewards() {
+    const Scenes::Assembly assembly;
     MenuResurrection::Assemble();
     ChestOpening::Assemble();
     MenuWheelSpin::Assemble();

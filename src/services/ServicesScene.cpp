@@ -1,5 +1,6 @@
 #include "services/ServicesScene.h"
 
+#include "platform/scene/Scenes.h"
 #include "profile/PlayerData.h"
 #include "services/adverts/VideoRewardHelper.h"
 #include "services/age/SliderAgePage.h"
@@ -12,6 +13,7 @@
 #include "services/rating/RateMeMenu.h"
 
 void AssembleServices() {
+    const Scenes::Assembly assembly;
     VideoRewardHelper::Assemble();
     SliderAgePage::Assemble();
     QLConsentForm::Assemble();

@@ -12,6 +12,7 @@ namespace {
 
 /// Creation steps, and then start steps, run in this order.
 void AssembleMain() {
+    const Scenes::Assembly assembly;
     AssemblePlayer();
     AssembleRunWorld();
     AssembleMenus();

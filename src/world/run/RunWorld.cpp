@@ -4,6 +4,7 @@
 #include "foundation/scene/PoolingManager.h"
 #include "platform/core/EnumNames.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scenes.h"
 #include "world/coins/CoinCheck.h"
 #include "world/coins/GameCoinManager.h"
 #include "world/documents/QLSegmentLoader.h"
@@ -40,6 +41,7 @@ csVeskRun::Powerups PowerupTemplates() {
 }
 
 void AssembleScenery() {
+    const Scenes::Assembly assembly;
     auto& horizon = SceneObject::Create("Horizon").Add<ShaderChange>();
     horizon.Dynamic = true;
     horizon.usingY = true;
@@ -58,6 +60,7 @@ void AssembleScenery() {
 }
 
 void AssembleController() {
+    const Scenes::Assembly assembly;
     SceneObject& object = SceneObject::Create("RunController");
     object.Add<QLTileLoader>();
     object.Add<QLSegmentLoader>();
@@ -86,6 +89,7 @@ void PreloadShoppingItems() {
 }  // namespace
 
 void AssembleRunWorld() {
+    const Scenes::Assembly assembly;
     RegisterWorldComponents();
     PoolingManager::Assemble();
     ShortcutManager::Assemble();

@@ -85,7 +85,7 @@ TEST_F(ServerPicturesTest, TilesKeepTheirPicturesAtTheSizeTheyAreDrawnAt) {
     m_Server.Answer("/big.jpg", {.body = Bitmap(2048, 1536, {240, 150, 30, 255}).EncodeJpeg()});
     m_Server.Answer(GamesPath, {.body = GamesFeed(Tiles, "/big.jpg")});
     LaunchAsRegular();
-    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }, 60));
+    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }));
     const auto sizeOf = [](const QLHouseAd& advert) {
         return PictureSize(advert.image->Width(), advert.image->Height());
     };
@@ -101,7 +101,7 @@ TEST_F(ServerPicturesTest, TilesThatShowOneAddressShareOneDownloadAndItsPicture)
     m_Server.Answer("/one.jpg", {.body = Bitmap(2048, 1536, {240, 150, 30, 255}).EncodeJpeg()});
     m_Server.Answer(GamesPath, {.body = GamesFeed(Tiles, "/one.jpg", true)});
     LaunchAsRegular();
-    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }, 60));
+    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }));
     // The first tile, which is larger, has a download of its own.
     EXPECT_EQ(CountRequests("/one.jpg"), 2);
     EXPECT_EQ(Tiled()[1]->image.get(), Tiled().back()->image.get());
@@ -116,7 +116,7 @@ TEST_F(ServerPicturesTest, ThePicturesOfAllAdvertsStayWithinOneBudget) {
     const auto askedForAll = [&] {
         return std::ranges::count(m_Server.Requests(), "/big.png", &LoopbackServer::Request::path) >= Many;
     };
-    ASSERT_TRUE(WaitUntil(askedForAll, 60));
+    ASSERT_TRUE(WaitUntil(askedForAll));
     RunSeconds(2);
 
     size_t held = 0;

@@ -43,8 +43,8 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
     return true;
 }
 
-bool EngineTest::WaitUntil(const std::function<bool()>& condition, float realSeconds) {
-    for (const double deadline = Time::Stopwatch() + realSeconds; !condition(); Engine::RunFrame()) {
+bool EngineTest::WaitUntil(const std::function<bool()>& condition) {
+    for (const double deadline = Time::Stopwatch() + HangSeconds; !condition(); Engine::RunFrame()) {
         if (Time::Stopwatch() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

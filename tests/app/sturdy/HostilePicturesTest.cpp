@@ -203,7 +203,7 @@ TEST_P(HostilePicturesTest, MemoryStaysNearTheLevelOfOrdinaryPicturesAndFramesKe
     LaunchAsRegular();
     RebuildGamesPage(false);
     FetchAdverts(AdvertsFeed(1, false));
-    ASSERT_TRUE(WaitUntil([] { return AdvertsWithImages() == Adverts && TilesWithImages() == Games; }, 120));
+    ASSERT_TRUE(WaitUntil([] { return AdvertsWithImages() == Adverts && TilesWithImages() == Games; }));
     ReturnFreedMemory();
     const double ordinary = MeasuredMebibytes();
     std::printf("With ordinary pictures: %.0f MiB resident, %.0f MiB measured, %.1f MiB of pictures\n",

@@ -40,7 +40,8 @@ protected:
     /// Real time that only a hang takes, however busy the machine is, and still well within a test's own time limit.
     static constexpr float HangSeconds = 300;
     /// As RunUntil for what happens in real time, such as a reply from a server or the worker's work: false only when
-    /// it hangs. No wait here is a measurement.
+    /// it hangs. No wait here is a measurement. Once one wait of a test has hung, the others give up at once, so that
+    /// however many it has, the test still ends with its messages before its time limit.
     [[nodiscard]] static bool WaitUntil(const std::function<bool()>& condition);
 
     /// How many lines of the log contain this text.

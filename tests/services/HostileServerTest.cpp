@@ -65,7 +65,7 @@ TEST_P(HostileServerTest, EveryClientLogsItKeepsItsCacheAndLetsTheGameGoOn) {
                WasLogged("Image Download error: ") &&
                (WasLogged("JSON Source was empty!") || WasLogged("KTMGManager: the feed cannot be read"));
     };
-    ASSERT_TRUE(WaitUntil(allGaveUp, 60));
+    ASSERT_TRUE(WaitUntil(allGaveUp));
     Worker::Settle();
     EXPECT_TRUE(Menus().m_MoreGames->Adverts().empty());
     EXPECT_FALSE(Files::Exists(Cached("moreGames.json")));

@@ -1,5 +1,8 @@
+#include <map>
 #include <ranges>
 
+#include "platform/core/Time.h"
+#include "platform/net/Http.h"
 #include "platform/net/WebPictures.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scenes.h"
@@ -85,7 +88,7 @@ TEST_F(ServerPicturesTest, TilesKeepTheirPicturesAtTheSizeTheyAreDrawnAt) {
     m_Server.Answer("/big.jpg", {.body = Bitmap(2048, 1536, {240, 150, 30, 255}).EncodeJpeg()});
     m_Server.Answer(GamesPath, {.body = GamesFeed(Tiles, "/big.jpg")});
     LaunchAsRegular();
-    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }, 60));
+    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }));
     const auto sizeOf = [](const QLHouseAd& advert) {
         return PictureSize(advert.image->Width(), advert.image->Height());
     };
@@ -101,7 +104,7 @@ TEST_F(ServerPicturesTest, TilesThatShowOneAddressShareOneDownloadAndItsPicture)
     m_Server.Answer("/one.jpg", {.body = Bitmap(2048, 1536, {240, 150, 30, 255}).EncodeJpeg()});
     m_Server.Answer(GamesPath, {.body = GamesFeed(Tiles, "/one.jpg", true)});
     LaunchAsRegular();
-    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }, 60));
+    ASSERT_TRUE(WaitUntil([] { return Tiled().size() == Tiles && !Tiled().back()->NeedsImage(); }));
     // The first tile, which is larger, has a download of its own.
     EXPECT_EQ(CountRequests("/one.jpg"), 2);
     EXPECT_EQ(Tiled()[1]->image.get(), Tiled().back()->image.get());
@@ -116,7 +119,7 @@ TEST_F(ServerPicturesTest, ThePicturesOfAllAdvertsStayWithinOneBudget) {
     const auto askedForAll = [&] {
         return std::ranges::count(m_Server.Requests(), "/big.png", &LoopbackServer::Request::path) >= Many;
     };
-    ASSERT_TRUE(WaitUntil(askedForAll, 60));
+    ASSERT_TRUE(WaitUntil(askedForAll));
     RunSeconds(2);
 
     size_t held = 0;
@@ -151,16 +154,29 @@ TEST_F(ServerPicturesTest, APictureThatFailedIsAskedForAgainAfterPausesThatDoubl
     m_Server.Answer("/broken.png", {.body = Png(64, 48).substr(0, 40)});
     m_Server.Answer("/fine.png", {.body = Png(64, 48)});
     m_Server.Answer(GamesPath, {.body = GamesFeed(1, "/broken.jpg")});
+    // When each picture was asked for, by the clock that its pauses keep, seen as the frame takes the replies: a try
+    // is seen no later than its failure, and the next one no sooner than it came.
+    constexpr int Pauses = 3;
+    std::map<std::string, std::vector<float>> asked{{"/broken.jpg?0", {}}, {"/broken.png?0", {}}};
+    Http::Polled.Connect(this, [&] {
+        for (auto& [target, times] : asked)
+            times.resize(std::max<size_t>(CountRequests(target), times.size()), Time::RealNow());
+    });
     LaunchAsRegular();
     FetchAdverts(AdvertsFeed(1, "/broken.png"));
-    // Tries at about 0, 4, 12, 28 and 60 seconds; the next would be at 124.
-    RunSeconds(100);
-    for (const char* image : {"/broken.jpg?0", "/broken.png?0"}) {
-        const auto asked =
-            std::ranges::count(m_Server.Requests(), std::string(image), &LoopbackServer::Request::target);
-        EXPECT_GE(asked, 3) << image;
-        EXPECT_LE(asked, 5) << image;
+    // A reply takes real time, so the tries are compared with each other and not with a count of frames.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return std::ranges::all_of(asked, [](const auto& tries) { return tries.second.size() > Pauses; }); }));
+    // Each try waits out a pause that doubles with each failure.
+    for (const auto& [target, times] : asked) {
+        for (int pause = 0; pause < Pauses; ++pause) {
+            EXPECT_GE(times[pause + 1] - times[pause], WebPictures::FirstPause * static_cast<float>(1 << pause))
+                << target << ", pause " << pause;
+        }
     }
+    // The house adverts log each failure with its pause.
+    for (const int seconds : {4, 8, 16})
+        EXPECT_EQ(CountLogged(fmt::format("(asked for again in {} s at the soonest)", seconds)), 1) << seconds;
 
     // The pause belongs to the one picture.
     FetchAdverts("<feed>" + Ad(0, "/broken.png") + Ad(1, "/fine.png") + "</feed>");

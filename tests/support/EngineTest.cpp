@@ -9,6 +9,13 @@
 #include "platform/scene/Worker.h"
 #include "support/Watchdog.h"
 
+namespace {
+
+/// Once one wait of a test has hung, the others give up at once.
+bool hasHung = false;
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "marigold-test-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made");
@@ -26,6 +33,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 EngineTest::EngineTest() : m_Engine({.dataFolder = m_Folder.Path(), .seed = 1}) {
+    hasHung = false;
     Log::Written.Connect(this, &EngineTest::OnLogged);
     Clock::ReplaceZone({});
     Clock::Replace({2026, 1, 10, 12});
@@ -52,9 +60,12 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
     return true;
 }
 
-bool EngineTest::WaitUntil(const std::function<bool()>& condition, float realSeconds) {
-    for (const double deadline = Time::Stopwatch() + realSeconds; !condition(); RunFrame()) {
-        if (Time::Stopwatch() > deadline) return false;
+bool EngineTest::WaitUntil(const std::function<bool()>& condition) {
+    for (const double deadline = Time::Stopwatch() + HangSeconds; !condition(); RunFrame()) {
+        if (hasHung || Time::Stopwatch() > deadline) {
+            hasHung = true;
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

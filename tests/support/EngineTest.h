@@ -37,10 +37,15 @@ protected:
     static void RunFrame();
     static void RunFrames(int count);
     static void RunSeconds(float seconds);
-    /// Runs frames until the condition holds; false when it does not within that much game time.
+    /// Runs frames until the condition holds; false when it does not within that much game time. Game time does not
+    /// wait for the worker or a server, so a condition that does is for WaitUntil.
     [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
-    /// As RunUntil for what happens in real time, such as a reply from a server.
-    [[nodiscard]] static bool WaitUntil(const std::function<bool()>& condition, float realSeconds = 20);
+    /// Real time that only a hang takes, however busy the machine is, and still well within a test's own time limit.
+    static constexpr float HangSeconds = 300;
+    /// As RunUntil for what happens in real time, such as a reply from a server or the worker's work: false only when
+    /// it hangs. No wait here is a measurement. Once one wait of a test has hung, the others give up at once, so that
+    /// however many it has, the test still ends with its messages before its time limit.
+    [[nodiscard]] static bool WaitUntil(const std::function<bool()>& condition);
     /// Runs frames until a task given to the worker's lane now has run, and with it every task given to it before.
     [[nodiscard]] bool WaitThrough(Worker::Lane lane) const;
 

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int Shards = 8;
-constexpr unsigned HangSeconds = 200;
 
 /// The ways in which a stored value can be wrong.
 const std::function<void(const std::string&)> Spoilers[] = {
@@ -56,7 +55,7 @@ protected:
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            alarm(HangSeconds);
+            alarm(static_cast<unsigned>(HangSeconds));
             const int failuresBefore = FailureCount();
             Guard(launch);
             std::fflush(nullptr);

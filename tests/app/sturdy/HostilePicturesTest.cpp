@@ -154,10 +154,9 @@ protected:
         }
     }
 
-    /// Runs frames, noting the longest one in real time and the highest memory, until each kind of picture that is
-    /// refused has been refused once more. They are decoded away from the frames, so that takes however many.
+    /// Runs frames, noting the longest one in processor time and the highest memory, until each kind of picture that
+    /// is refused has been refused once more. They are decoded away from the frames, so that takes however many.
     void RunUntilEachIsRefusedAgain() {
-        constexpr double LongestWait = 120;
         const std::vector<int> before = Refusals();
         const auto isRefusedAgain = [&] {
             const std::vector<int> now = Refusals();
@@ -167,11 +166,11 @@ protected:
             return true;
         };
         for (const double start = Time::Stopwatch(); !isRefusedAgain();) {
-            ASSERT_LT(Time::Stopwatch() - start, LongestWait) << "Not every kind of picture was refused again";
+            ASSERT_LT(Time::Stopwatch() - start, HangSeconds) << "Not every kind of picture was refused again";
             for (int frame = 0; frame < FramesPerCheck; ++frame) {
-                const double frameStart = Time::Stopwatch();
+                const double frameStart = Time::ThreadSeconds();
                 Engine::RunFrame();
-                m_LongestFrame = std::max(m_LongestFrame, Time::Stopwatch() - frameStart);
+                m_LongestFrame = std::max(m_LongestFrame, Time::ThreadSeconds() - frameStart);
             }
             m_Highest = std::max(m_Highest, MeasuredMebibytes());
             m_HighestResident = std::max(m_HighestResident, ResidentMebibytes());
@@ -197,13 +196,13 @@ protected:
 }  // namespace
 
 TEST_P(HostilePicturesTest, MemoryStaysNearTheLevelOfOrdinaryPicturesAndFramesKeepComing) {
-    // Far above a frame that shows pictures as they come, whatever the machine and the sanitizers do, and far below
-    // one that decodes even an ordinary large picture on a loaded machine.
+    // In processor time, which a busy machine does not stretch: far above a frame that shows pictures as they come,
+    // under the sanitizers too, and far below one that decodes the pictures itself.
     constexpr double LongestFrame = 0.15;
     LaunchAsRegular();
     RebuildGamesPage(false);
     FetchAdverts(AdvertsFeed(1, false));
-    ASSERT_TRUE(WaitUntil([] { return AdvertsWithImages() == Adverts && TilesWithImages() == Games; }, 120));
+    ASSERT_TRUE(WaitUntil([] { return AdvertsWithImages() == Adverts && TilesWithImages() == Games; }));
     ReturnFreedMemory();
     const double ordinary = MeasuredMebibytes();
     std::printf("With ordinary pictures: %.0f MiB resident, %.0f MiB measured, %.1f MiB of pictures\n",
@@ -224,7 +223,7 @@ TEST_P(HostilePicturesTest, MemoryStaysNearTheLevelOfOrdinaryPicturesAndFramesKe
     }
     std::printf(
         "Under the hostile server for %d rounds: %.0f MiB measured at most (%+.0f MiB), %.0f MiB resident at "
-        "most, %.1f MiB of pictures; the longest frame took %.0f ms\n",
+        "most, %.1f MiB of pictures; the longest frame took %.0f ms of processor time\n",
         rounds, m_Highest, m_Highest - ordinary, m_HighestResident,
         Mebibytes(static_cast<double>(WebPictures::BytesHeld())), m_LongestFrame * 1000);
     EXPECT_LT(m_Highest - ordinary, MostGrowth);

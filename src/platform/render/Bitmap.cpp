@@ -23,6 +23,11 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+/// SDL keeps one record of each pixel format for all the surfaces that have it, made with the first and freed with the
+/// last, behind a lock of its own that the race checker cannot see. This one, of the pictures' own format, is made
+/// before any thread starts and kept, so that the frame's thread and the worker's never make and free it in turn.
+[[maybe_unused]] const SDL_PixelFormat* const keptFormat = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+
 Stream Open(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }

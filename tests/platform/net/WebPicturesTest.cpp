@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -166,6 +168,24 @@ TEST_F(WebPicturesDecodingTest, AFileThatCouldNotBeLoadedIsReadAgainAtOnceOnlyOn
         EXPECT_EQ(load()->picture != nullptr, canBeWritten);
     }
     EXPECT_TRUE(WasLogged("Files: could not write"));
+}
+
+TEST_F(WebPicturesDecodingTest, PicturesAreEncodedOnTheFrameWhileTheWorkerEncodesOthers) {
+    // Surfaces of one format share one record of it, on whichever thread they are.
+    const Bitmap pixels(48, 32, {240, 150, 30, 255});
+    const std::string png = pixels.EncodePng();
+    const auto isSame = std::make_shared<std::atomic<bool>>(true);
+    Component& host = SceneObject::Create("Host").Add<Component>();
+    const RoutineHandle encoding = host.StartRoutine(Worker::Away(
+        [pixels, png, isSame] {
+            for (int time = 0; time < 200; ++time) *isSame = *isSame && pixels.EncodePng() == png;
+        },
+        nullptr, Worker::Lane::Kept));
+    ASSERT_TRUE(WaitUntil([&] {
+        EXPECT_EQ(pixels.EncodePng(), png);
+        return !encoding.IsRunning();
+    }));
+    EXPECT_TRUE(*isSame);
 }
 
 TEST_F(WebPicturesDecodingTest, StoringAPictureLeavesItsEncodingToTheWorker) {

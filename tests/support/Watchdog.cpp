@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <optional>
 #include <thread>
+
+#include <pthread.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
@@ -23,6 +24,10 @@ const int Watchdog::LimitSeconds = 30;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// A process forked from a test has no watchdog's thread, and may start none, so it is left to limits of its own.
+bool isForked = false;
+[[maybe_unused]] const int forkWatched = pthread_atfork(nullptr, nullptr, [] { isForked = true; });
 
 /// What is watched now, if anything, and until when; one thing at a time, as the tests run on one thread.
 struct Watch {
@@ -58,6 +63,7 @@ Watch& TheWatch() {
 }  // namespace
 
 Watchdog::Watchdog(const char* what) {
+    if (isForked) return;
     Watch& watch = TheWatch();
     {
         const std::lock_guard lock(watch.lock);
@@ -68,6 +74,7 @@ Watchdog::Watchdog(const char* what) {
 }
 
 Watchdog::~Watchdog() {
+    if (isForked) return;
     Watch& watch = TheWatch();
     const std::lock_guard lock(watch.lock);
     watch.what = nullptr;

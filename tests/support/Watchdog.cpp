@@ -1,7 +1,6 @@
 #include "support/Watchdog.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -32,27 +31,23 @@ bool isForked = false;
 /// What is watched now, if anything, and until when; one thing at a time, as the tests run on one thread.
 struct Watch {
     std::mutex lock;
-    std::condition_variable changed;
     const char* what = nullptr;
     Clock::time_point deadline;
 };
 
 Watch& TheWatch() {
-    // Left to the end of the program, so that its thread never sees it go.
+    // Left to the end of the program, so that its thread never sees it go. It looks once a second, which a frame or a
+    // settle does not notice.
     static Watch* const watch = [] {
         auto* made = new Watch;
         std::thread([made] {
-            std::unique_lock lock(made->lock);
-            for (;;) {
-                if (!made->what) {
-                    made->changed.wait(lock);
-                } else if (made->changed.wait_until(lock, made->deadline) == std::cv_status::timeout && made->what &&
-                           Clock::now() >= made->deadline) {
-                    std::fprintf(stderr, "%s has not come back in %d s, so the test hangs, and is ended here.\n",
-                                 made->what, Watchdog::LimitSeconds);
-                    std::fflush(stderr);
-                    std::abort();
-                }
+            for (;; std::this_thread::sleep_for(std::chrono::seconds(1))) {
+                const std::lock_guard lock(made->lock);
+                if (!made->what || Clock::now() < made->deadline) continue;
+                std::fprintf(stderr, "%s has not come back in %d s, so the test hangs, and is ended here.\n",
+                             made->what, Watchdog::LimitSeconds);
+                std::fflush(stderr);
+                std::abort();
             }
         }).detach();
         return made;
@@ -65,12 +60,9 @@ Watch& TheWatch() {
 Watchdog::Watchdog(const char* what) {
     if (isForked) return;
     Watch& watch = TheWatch();
-    {
-        const std::lock_guard lock(watch.lock);
-        watch.what = what;
-        watch.deadline = Clock::now() + std::chrono::seconds(LimitSeconds);
-    }
-    watch.changed.notify_one();
+    const std::lock_guard lock(watch.lock);
+    watch.what = what;
+    watch.deadline = Clock::now() + std::chrono::seconds(LimitSeconds);
 }
 
 Watchdog::~Watchdog() {

@@ -7,8 +7,10 @@
 
 HeldLane::HeldLane(Component& host, Worker::Lane lane) {
     host.StartRoutine(Worker::Away(
-        [released = m_Released] {
-            while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        [state = m_State] {
+            state->isHolding = true;
+            while (!state->isReleased) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            state->isOver = true;
         },
         nullptr, lane));
 }

@@ -17,8 +17,16 @@ public:
     HeldLane(const HeldLane&) = delete;
     HeldLane& operator=(const HeldLane&) = delete;
 
-    void Release() { *m_Released = true; }
+    void Release() { m_State->isReleased = true; }
+    /// Whether the lane has come to the hold and runs it, and whether it has run past it since its release.
+    bool IsHolding() const { return m_State->isHolding && !m_State->isOver; }
+    bool IsOver() const { return m_State->isOver; }
 
 private:
-    std::shared_ptr<std::atomic<bool>> m_Released = std::make_shared<std::atomic<bool>>(false);
+    /// Shared with the task, which may outlast the hold where the worker is at fault.
+    struct State {
+        std::atomic<bool> isReleased = false, isHolding = false, isOver = false;
+    };
+
+    std::shared_ptr<State> m_State = std::make_shared<State>();
 };

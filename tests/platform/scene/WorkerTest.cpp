@@ -1,5 +1,4 @@
 #include <atomic>
-#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -61,32 +60,20 @@ TEST_F(WorkerTest, AWaitedTaskAndAnythingShownDoNotWaitBehindCacheWork) {
 
 TEST_F(WorkerTest, SettlingWaitsForBothLanesAndForTheTaskThatIsRunning) {
     // The last task of all is held until another thread sleeps in Settle, which then must wait for it.
-    struct Held {
-        std::atomic<bool> isRunning = false, isReleased = false, isOver = false;
-    };
-    // The task may outlast the test where settling is wrong.
-    const auto held = std::make_shared<Held>();
-    m_Host.StartRoutine(Worker::Away([] {}));
-    m_Host.StartRoutine(Worker::Away(
-        [held] {
-            held->isRunning = true;
-            while (!held->isReleased) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            held->isOver = true;
-        },
-        nullptr, Worker::Lane::Kept));
-    while (!held->isRunning) std::this_thread::yield();
+    HeldLane held(m_Host, Worker::Lane::Kept);
+    while (!held.IsHolding()) std::this_thread::yield();
 
     std::atomic<pid_t> settler = 0;
     std::atomic<bool> hasSettled = false, wasOverWhenSettled = false;
     std::thread settling([&] {
         settler = gettid();
         Worker::Settle();
-        wasOverWhenSettled = held->isOver.load();
+        wasOverWhenSettled = held.IsOver();
         hasSettled = true;
     });
     // A settle that passes over the lane or the task that is running returns without sleeping.
     while (!hasSettled && (settler == 0 || !IsAsleep(settler))) std::this_thread::yield();
-    held->isReleased = true;
+    held.Release();
     settling.join();
     EXPECT_TRUE(wasOverWhenSettled);
 }
